@@ -1,0 +1,12 @@
+// Raising an internal failure; reporting it is the business of the thread's top.
+#include "platform/failure.h"
+
+#include <utility>
+
+namespace quillmar {
+
+void internal_failure(std::string message, std::source_location where) {
+  throw InternalFailure{std::move(message), where};
+}
+
+}  // namespace quillmar
