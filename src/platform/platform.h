@@ -1,5 +1,5 @@
 // The operating-system layer: files, folders, console, environment, threads, process.
-// One interface; platform_posix.cc and platform_win32.cc implement it.
+// One interface; the *_posix.cc files implement it for POSIX, the *_win32.cc files for Windows.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ class File {
   File& operator=(const File&) = delete;
   ~File() { close(); }
   bool is_open() const { return handle_ != kNone; }
+  /// The platform's handle of the open file (a descriptor on POSIX).
+  std::intptr_t handle() const { return handle_; }
   void close();
 
  private:
