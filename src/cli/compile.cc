@@ -1,0 +1,88 @@
+// The compile road: read the Pascal source whole, translate, render, write the JavaScript whole, report.
+#include "cli/compile.h"
+
+#include <string>
+#include <string_view>
+
+#include "cli/render_javascript.h"
+#include "platform/platform.h"
+#include "translator/translate.h"
+
+namespace quillmar {
+namespace {
+
+constexpr std::string_view kDefaultInput = "./quillmar.pas";
+constexpr std::string_view kDefaultOutput = "./dist/index.js";
+
+// The road's messages; "{}" marks where the path goes, shown unchanged.
+constexpr std::string_view kReadFailure = R"(Oops failed to read the pascal file named '{}' :( )" "\n";
+constexpr std::string_view kSuccess =
+    R"(Sucessfully compiled the Pascal file to the following Javascript file-: "{}".)" "\n";
+constexpr std::string_view kWriteFailure =
+    R"(Oops! Failed to write the following Javascript code to the output file :()" "\n";
+
+std::string with_path(std::string_view message, std::string_view path) {
+  std::size_t slot = message.find("{}");
+  std::string text(message.substr(0, slot));
+  text += path;
+  text += message.substr(slot + 2);
+  return text;
+}
+
+// The line on standard error, then the code itself between two line feeds on standard output.
+void report_write_failure(std::string_view javascript) {
+  platform::print(platform::Stream::Error, kWriteFailure);
+  std::string shown;
+  shown.reserve(javascript.size() + 2);
+  shown += '\n';
+  shown += javascript;
+  shown += '\n';
+  platform::print(platform::Stream::Output, shown);
+}
+
+// How the output got written; a success on the retry is reported by nothing.
+enum class WriteOutcome { Written, WrittenOnRetry, Failed };
+
+// Writes the whole text. When the path is not found, the file is created and
+// the text written once more through a fresh open while the created file is
+// still open; only the outcome of that retry counts then.
+
+WriteOutcome write_output(std::string_view path, std::string_view javascript) {
+  std::optional<platform::FileFailure> first = platform::write_file(path, javascript);
+  if (!first) return WriteOutcome::Written;
+  if (*first != platform::FileFailure::NotFound) return WriteOutcome::Failed;
+  platform::CreatedFile created = platform::create_file(path);
+  if (created.failure) return WriteOutcome::Failed;
+  std::optional<platform::FileFailure> second = platform::write_file(path, javascript);
+  created.file.close();
+  return second ? WriteOutcome::Failed : WriteOutcome::WrittenOnRetry;
+}
+
+}  // namespace
+
+void compile_file(const ParsedValues& values) {
+  std::string_view input_path = value_of(values, "input_file").value_or(kDefaultInput);
+  std::string_view output_path = value_of(values, "output_file").value_or(kDefaultOutput);
+
+  std::optional<std::string> source = platform::read_file_utf8(input_path);
+  if (!source) {
+    platform::print(platform::Stream::Error, with_path(kReadFailure, input_path));
+    platform::exit_process(1);
+  }
+  // Declared in this order so that they are released output first, source last.
+  TokenList tokens = translate(*source);
+  std::string javascript = render_javascript(tokens);
+
+  switch (write_output(output_path, javascript)) {
+    case WriteOutcome::Written:
+      platform::print(platform::Stream::Output, with_path(kSuccess, output_path));
+      break;
+    case WriteOutcome::WrittenOnRetry:
+      break;
+    case WriteOutcome::Failed:
+      report_write_failure(javascript);
+      break;
+  }
+}
+
+}  // namespace quillmar
