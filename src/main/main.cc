@@ -1,2 +1,55 @@
-// Process entry.
-int main() { return 0; }
+// The process entry: parse the command line, then run the road its subcommand names.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/argument_parser.h"
+#include "cli/command_line.h"
+#include "cli/compile.h"
+#include "cli/dispatch.h"
+#include "platform/platform.h"
+
+namespace quillmar {
+namespace {
+
+// Parses the process arguments; the definition and the argument list are gone when it returns.
+ParseOutcome parse_process_arguments() {
+  std::optional<CommandDefinition> definition = build_command_line();
+  std::optional<std::vector<std::string>> arguments = platform::process_arguments();
+  ParseOutcome outcome = parse_arguments(*definition, *arguments);
+  arguments.reset();
+  definition.reset();
+  return outcome;
+}
+
+void run_road(const std::string& lower_cased, const ParsedValues& values) {
+  switch (road_for(lower_cased)) {
+    case Road::None: return;
+    case Road::Compile: compile_file(values); return;
+    case Road::Project:
+      // Project creation lands with the scaffolding; until then the road does nothing.
+      return;
+  }
+}
+
+}  // namespace
+
+void main() {
+  ParseOutcome outcome = parse_process_arguments();
+  if (const ParseFailure* failure = std::get_if<ParseFailure>(&outcome)) {
+    exit_after_failure(*failure);
+  }
+  const ParsedCommandLine& parsed = std::get<ParsedCommandLine>(outcome);
+  if (!parsed.subcommand) return;
+  const std::string lower_cased = lower_cased_name(*parsed.subcommand);
+  run_road(lower_cased, parsed.values);
+}
+
+}  // namespace quillmar
+
+int main(int argc, char** argv) {
+  quillmar::platform::set_process_arguments(argc, argv);
+  quillmar::main();
+  quillmar::platform::exit_process(0);
+}

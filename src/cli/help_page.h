@@ -1,0 +1,29 @@
+// Help pages and usage lines, laid out from a command's definition.
+#pragma once
+
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/styled_text.h"
+
+namespace quillmar {
+
+/// The commands from the top level down to the one in question.
+using CommandPath = std::vector<const CommandDefinition*>;
+
+/// How usage lines name the command: "quillmar", or "quillmar {new|-n}" for a subcommand.
+StyledText usage_name(const CommandPath& path);
+
+/// The command's usage: its name, "[OPTIONS]", required options and placeholders.
+StyledText usage_line(const CommandPath& path);
+
+/// "--" and the long name, and for an option with a value " <id>".
+StyledText long_form(const OptionDefinition& option);
+
+/// The whole help page of the last command on `path`, ending in one line break.
+StyledText help_page(const CommandPath& path);
+
+/// The number of characters (not bytes) of valid UTF-8 text.
+std::size_t character_count(std::string_view text);
+
+}  // namespace quillmar
