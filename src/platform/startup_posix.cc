@@ -1,0 +1,121 @@
+// The process start-up on POSIX systems: the main thread's name and overflow report, the
+// top that reports an internal failure, and the final flush.
+#include "platform/startup.h"
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/failure.h"
+#include "platform/platform.h"
+#include "platform/report.h"
+
+namespace quillmar::platform {
+namespace {
+
+constexpr int kInternalFailureStatus = 101;
+
+// The addresses just below the calling thread's stack; a fault there is an overflow.
+struct GuardRange {
+  std::uintptr_t low = 0;
+  std::uintptr_t high = 0;
+};
+
+GuardRange& this_thread_guard() {
+  thread_local GuardRange range;
+  return range;
+}
+
+GuardRange current_guard_range() {
+  pthread_attr_t attributes;
+  if (::pthread_getattr_np(::pthread_self(), &attributes) != 0) return {};
+  void* stack_address = nullptr;
+  std::size_t stack_size = 0;
+  std::size_t guard_size = 0;
+  ::pthread_attr_getstack(&attributes, &stack_address, &stack_size);
+  ::pthread_attr_getguardsize(&attributes, &guard_size);
+  ::pthread_attr_destroy(&attributes);
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto low = reinterpret_cast<std::uintptr_t>(stack_address);
+  // The main thread's stack grows on demand and reports no guard: take one page.
+  const std::uintptr_t guard = guard_size > page ? guard_size : page;
+  return {low > guard ? low - guard : 0, low + page};
+}
+
+void write_raw(std::string_view text) {
+  // Only async-signal-safe calls here; a failed write has nowhere to be reported.
+  while (!text.empty()) {
+    ssize_t put = ::write(STDERR_FILENO, text.data(), text.size());
+    if (put <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(put));
+  }
+}
+
+extern "C" void on_fault(int signal_number, siginfo_t* info, void*) {
+  const GuardRange& guard = this_thread_guard();
+  const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  if (address >= guard.low && address < guard.high) {
+    write_raw("\nthread '");
+    write_raw(thread_name());
+    write_raw("' has overflowed its stack\n");
+    ::abort();
+  }
+  // Not an overflow: let the fault happen again with the system's own handling.
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  ::sigaction(signal_number, &action, nullptr);
+}
+
+void install_fault_handler() {
+  struct sigaction action {};
+  action.sa_sigaction = on_fault;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGSEGV, &action, nullptr);
+  ::sigaction(SIGBUS, &action, nullptr);
+}
+
+}  // namespace
+
+OverflowStack::~OverflowStack() {
+  if (!memory) return;
+  stack_t disable{};
+  disable.ss_flags = SS_DISABLE;
+  ::sigaltstack(&disable, nullptr);
+}
+
+OverflowSetup prepare_overflow_report() {
+  OverflowSetup setup;
+  this_thread_guard() = current_guard_range();
+  setup.stack.memory = std::make_unique<std::byte[]>(kOverflowStackSize);
+  stack_t alternate{};
+  alternate.ss_sp = setup.stack.memory.get();
+  alternate.ss_size = kOverflowStackSize;
+  if (::sigaltstack(&alternate, nullptr) != 0) {
+    setup.stack.memory.reset();
+    setup.refused = true;
+  }
+  return setup;
+}
+
+int run_program(int argc, char** argv, void (*entry)()) {
+  set_process_arguments(argc, argv);
+  set_thread_name("main");
+  ::pthread_setname_np(::pthread_self(), "main");
+  install_fault_handler();
+  OverflowSetup overflow = prepare_overflow_report();
+  int status = 0;
+  try {
+    entry();
+  } catch (const InternalFailure& failure) {
+    report_internal_failure(failure);
+    status = kInternalFailureStatus;
+  }
+  exit_process(status);
+}
+
+}  // namespace quillmar::platform
