@@ -2,6 +2,7 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -67,6 +68,7 @@ struct ChildStream {
 // Runs in the child between fork and exec; reports nothing but the status 127.
 [[noreturn]] void become_program(const std::array<ChildStream, 3>& streams, const char* directory,
                                  const std::optional<std::uint64_t>& address_space_limit,
+                                 const std::optional<std::uint32_t>& user_id,
                                  const char* program, char* const* argv, char* const* envp,
                                  int error_pipe) {
   for (const ChildStream& stream : streams) {
@@ -92,6 +94,10 @@ struct ChildStream {
   if (address_space_limit) {
     rlimit limit{*address_space_limit, *address_space_limit};
     if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(127);
+  }
+  if (user_id && (::setgroups(0, nullptr) != 0 || ::setgid(*user_id) != 0 ||
+                  ::setuid(*user_id) != 0)) {
+    ::_exit(127);
   }
   ::execve(program, argv, envp);
   int code = errno;
@@ -154,8 +160,8 @@ RunResult run_program(const RunOptions& options) {
   pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
-    become_program(streams, directory, options.address_space_limit, options.program.c_str(),
-                   argv.data(), envp.data(), exec_pipe.write_end);
+    become_program(streams, directory, options.address_space_limit, options.user_id,
+                   options.program.c_str(), argv.data(), envp.data(), exec_pipe.write_end);
   }
   out_pipe.close_write();
   err_pipe.close_write();

@@ -33,6 +33,7 @@ struct RunOptions {
   StreamSetup output;                         ///< standard output
   StreamSetup error;                          ///< standard error
   std::optional<std::uint64_t> address_space_limit;  ///< RLIMIT_AS in bytes for the child
+  std::optional<std::uint32_t> user_id;  ///< run as this user and group id (root may drop to it)
 };
 
 /// What the run left: the captured bytes exactly and how the process ended.
