@@ -9,6 +9,7 @@ namespace {
 constexpr char32_t kMaxCodePoint = 0x10FFFF;
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kReplacement = 0xFFFD;
 
 bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -62,15 +63,22 @@ bool is_valid_utf8(std::string_view bytes) {
   return true;
 }
 
+// Callers pass checked text; a malformed byte still decodes as one U+FFFD so
+// that a loop over the text always advances and never reads past its end.
 Decoded decode_at(std::string_view text, std::size_t offset) {
   const std::size_t length = sequence_length(static_cast<unsigned char>(text[offset]));
+  if (length == 0 || text.size() - offset < length) return {kReplacement, 1};
   return {assemble(text, offset, length), length};
 }
 
 Decoded decode_before(std::string_view text, std::size_t end) {
   std::size_t start = end - 1;
-  while (start > 0 && is_continuation(static_cast<unsigned char>(text[start]))) --start;
-  return {assemble(text, start, end - start), end - start};
+  while (start > 0 && end - start < 4 && is_continuation(static_cast<unsigned char>(text[start]))) {
+    --start;
+  }
+  const std::size_t length = end - start;
+  if (sequence_length(static_cast<unsigned char>(text[start])) != length) return {kReplacement, 1};
+  return {assemble(text, start, length), length};
 }
 
 void append_utf8(std::string& out, char32_t code_point) {

@@ -69,6 +69,17 @@ TEST(Utf8, DecodesFromBothEndsAndRoundTrips) {
   EXPECT_EQ(end, 0u);
 }
 
+// Unchecked text must not stall a decoding loop or read past the text.
+TEST(Utf8, MalformedBytesDecodeAsOneReplacementCharacter) {
+  const std::string truncated = "a\xE2\x82";
+  EXPECT_EQ(decode_at(truncated, 1).code_point, 0xFFFDu);
+  EXPECT_EQ(decode_at(truncated, 1).length, 1u);
+  EXPECT_EQ(decode_at("\xFF", 0).length, 1u);
+  EXPECT_EQ(decode_before("\x80\x80\x80\x80\x80", 5).length, 1u);
+  EXPECT_EQ(decode_before("a\x80", 2).code_point, 0xFFFDu);
+  EXPECT_EQ(to_lower("A\xFF" "B"), "a\uFFFDb");
+}
+
 TEST(Utf8, EncodedLengths) {
   struct Case {
     char32_t point;
