@@ -1,0 +1,182 @@
+// The renderer: each token's JavaScript text from its kind alone, or from its text or number.
+#include "cli/render_javascript.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <system_error>
+
+#include "platform/failure.h"
+
+namespace quillmar {
+namespace {
+
+struct RenderEntry {
+  TokenKind kind;
+  std::string_view text;
+};
+
+// What each kind appends, in the order of TokenKind. The rows of Comment,
+// Identifier, NumberLiteral and StringLiteral are empty: their text comes from
+// the payload (render_token).
+constexpr std::array<RenderEntry, kTokenKindCount> kRenderTable = {{
+    {TokenKind::Newline, "\n"},
+    {TokenKind::JoinCall, ".join('')"},
+    {TokenKind::ProgramLine, "function "},
+    {TokenKind::ProgramEnd, "};"},
+    {TokenKind::Begin, "{"},
+    {TokenKind::End, "}"},
+    {TokenKind::Function, "function "},
+    {TokenKind::Comment, ""},
+    {TokenKind::Var, "let "},
+    {TokenKind::Const, "const "},
+    {TokenKind::Assign, " = "},
+    {TokenKind::StringType, ""},
+    {TokenKind::NumberType, ""},
+    {TokenKind::BooleanType, ""},
+    {TokenKind::ArrayLine, ""},
+    {TokenKind::LeftParen, "("},
+    {TokenKind::RightParen, ")"},
+    {TokenKind::LeftBracket, "["},
+    {TokenKind::RightBracket, "]"},
+    {TokenKind::Semicolon, ";"},
+    {TokenKind::Colon, ""},
+    {TokenKind::Comma, ", "},
+    {TokenKind::Greater, " > "},
+    {TokenKind::GreaterEqual, " >= "},
+    {TokenKind::Less, " < "},
+    {TokenKind::LessEqual, " <= "},
+    {TokenKind::Equal, " == "},
+    {TokenKind::NotEqual, " != "},
+    {TokenKind::Tilde, " ~"},
+    {TokenKind::And, " && "},
+    {TokenKind::Or, " || "},
+    {TokenKind::Not, " !"},
+    {TokenKind::Plus, "+"},
+    {TokenKind::Minus, "-"},
+    {TokenKind::Multiply, " * "},
+    {TokenKind::Divide, " / "},
+    {TokenKind::Modulo, " % "},
+    {TokenKind::If, "if"},
+    {TokenKind::Then, ""},
+    {TokenKind::Else, "else "},
+    {TokenKind::For, "for"},
+    {TokenKind::To, ""},
+    {TokenKind::DownTo, ""},
+    {TokenKind::Do, ""},
+    {TokenKind::While, "while "},
+    {TokenKind::Repeat, "do"},
+    {TokenKind::Until, "while "},
+    {TokenKind::Nil, "null"},
+    {TokenKind::Write, "alert"},
+    {TokenKind::Read, "prompt"},
+    {TokenKind::Html, "document.body.innerHTML += "},
+    {TokenKind::Text, "document.body.innerText += "},
+    {TokenKind::Clear, "document.body.innerHTML = ''"},
+    {TokenKind::Identifier, ""},
+    {TokenKind::NumberLiteral, ""},
+    {TokenKind::StringLiteral, ""},
+    {TokenKind::True, "true"},
+    {TokenKind::False, "false"},
+    {TokenKind::Error, ""},
+}};
+
+constexpr bool table_in_kind_order() {
+  for (std::size_t i = 0; i < kRenderTable.size(); ++i) {
+    if (static_cast<std::size_t>(kRenderTable[i].kind) != i) return false;
+  }
+  return true;
+}
+static_assert(table_in_kind_order(), "kRenderTable must list every kind in the order of TokenKind");
+
+// "/* text */". A "*/" inside the text would end the JavaScript comment early and
+// turn the rest of the Pascal comment into code, so each one is written "* /".
+void append_comment(std::string& out, std::string_view text) {
+  out += "/* ";
+  std::size_t from = 0;
+  for (std::size_t at = text.find("*/"); at != std::string_view::npos; at = text.find("*/", from)) {
+    out += text.substr(from, at - from);
+    out += "* /";
+    from = at + 2;
+  }
+  out += text.substr(from);
+  out += " */";
+}
+
+// The shortest digits that read back to `magnitude`, with the decimal exponent e
+// for which the value is 0.d1...dn times 10^e.
+struct ShortestDigits {
+  std::string digits;
+  int exponent;
+};
+
+ShortestDigits shortest_digits(double magnitude) {
+  // Scientific form "d.ddde+XX" carries the shortest round-trip digits and the exponent apart.
+  std::array<char, 32> buffer{};
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific);
+  if (error != std::errc{}) internal_failure("number too long to format");
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  const std::size_t e_at = text.find('e');
+  ShortestDigits result{std::string(text.substr(0, 1)), 0};
+  if (e_at > 1) result.digits += text.substr(2, e_at - 2);  // past "d."
+  int scientific_exponent = 0;
+  std::from_chars(text.data() + e_at + 1 + (text[e_at + 1] == '+'), text.data() + text.size(),
+                  scientific_exponent);
+  result.exponent = scientific_exponent + 1;
+  return result;
+}
+
+void append_number(std::string& out, double value) {
+  out += "parseFloat(";
+  out += number_text(value);
+  out += ')';
+}
+
+void render_token(std::string& out, const Token& token) {
+  const TokenKind kind = token.kind();
+  if (kind == TokenKind::Comment) {
+    append_comment(out, token.text());
+  } else if (kind == TokenKind::NumberLiteral) {
+    append_number(out, token.number());
+  } else if (has_text(kind)) {
+    out += token.text();
+  } else {
+    out += kRenderTable[static_cast<std::size_t>(kind)].text;
+  }
+}
+
+}  // namespace
+
+std::string render_javascript(const TokenList& tokens) {
+  std::string out;
+  for (const Token& token : tokens) render_token(out, token);
+  return out;
+}
+
+std::string number_text(double value) {
+  if (std::isnan(value)) return "NaN";
+  std::string text = std::signbit(value) ? "-" : "";
+  if (std::isinf(value)) return text + "inf";
+  if (value == 0) return text + "0";
+  const ShortestDigits shortest = shortest_digits(std::fabs(value));
+  const int count = static_cast<int>(shortest.digits.size());
+  const int exponent = shortest.exponent;
+  if (exponent <= 0) {
+    text += "0.";
+    text.append(static_cast<std::size_t>(-exponent), '0');
+    text += shortest.digits;
+  } else if (exponent < count) {
+    text += std::string_view(shortest.digits).substr(0, static_cast<std::size_t>(exponent));
+    text += '.';
+    text += std::string_view(shortest.digits).substr(static_cast<std::size_t>(exponent));
+  } else {
+    text += shortest.digits;
+    text.append(static_cast<std::size_t>(exponent - count), '0');
+  }
+  return text;
+}
+
+}  // namespace quillmar
