@@ -359,8 +359,8 @@ ParseOutcome finish(const ParseState& state) {
   return parsed;
 }
 
-}  // namespace
-
+// The parser's own items: -h/--help on every defined command, -V/--version where there is a
+// version, and the help subcommand beside other subcommands.
 CommandDefinition with_automatic_items(CommandDefinition command) {
   for (CommandDefinition& subcommand : command.subcommands) {
     subcommand = with_automatic_items(std::move(subcommand));
@@ -370,6 +370,8 @@ CommandDefinition with_automatic_items(CommandDefinition command) {
   if (!command.subcommands.empty()) command.subcommands.push_back(help_subcommand());
   return command;
 }
+
+}  // namespace
 
 ParseOutcome parse_arguments(const CommandDefinition& definition,
                              const std::vector<std::string>& arguments) {
@@ -387,7 +389,6 @@ void exit_after_failure(const ParseFailure& failure) {
   const platform::Stream stream = is_error ? platform::Stream::Error : platform::Stream::Output;
   // The page or report is all that is left to do; a failed write changes no status.
   (void)platform::try_print(stream, render(failure.text, colour_wanted(stream)));
-  (void)platform::flush_output();
   platform::exit_process(is_error ? 2 : 0);
 }
 

@@ -23,9 +23,6 @@ struct ParseFailure {
 /// Either the chosen subcommand with its values, or what to print instead.
 using ParseOutcome = std::variant<ParsedCommandLine, ParseFailure>;
 
-/// The definition with the parser's own items: -h/--help, -V/--version and the help subcommand.
-CommandDefinition with_automatic_items(CommandDefinition command);
-
 /// Parses `arguments`, the program's path first, from left to right against `definition`.
 ParseOutcome parse_arguments(const CommandDefinition& definition,
                              const std::vector<std::string>& arguments);

@@ -16,6 +16,14 @@ constexpr std::size_t kMinimumEntryWidth = 2;
 // "-x, " before a long option name, or as many spaces when there is no short flag.
 constexpr std::size_t kShortFlagWidth = 4;
 
+// The number of characters, not bytes, of valid UTF-8 text.
+std::size_t character_count(std::string_view text) {
+  // Every character has exactly one byte that is not a continuation byte.
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  }));
+}
+
 std::string flag_text(char32_t flag) {
   std::string text = "-";
   unicode::append_utf8(text, flag);
@@ -109,13 +117,6 @@ std::string positional_placeholder(const PositionalDefinition& positional) {
 }
 
 }  // namespace
-
-std::size_t character_count(std::string_view text) {
-  // Every character has exactly one byte that is not a continuation byte.
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-  }));
-}
 
 StyledText usage_name(const CommandPath& path) {
   std::string name = path.front()->name;

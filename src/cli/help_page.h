@@ -23,7 +23,4 @@ StyledText long_form(const OptionDefinition& option);
 /// The whole help page of the last command on `path`, ending in one line break.
 StyledText help_page(const CommandPath& path);
 
-/// The number of characters (not bytes) of valid UTF-8 text.
-std::size_t character_count(std::string_view text);
-
 }  // namespace quillmar

@@ -9,6 +9,7 @@
 #include "cli/compile.h"
 #include "cli/dispatch.h"
 #include "platform/platform.h"
+#include "platform/startup.h"
 
 namespace quillmar {
 namespace {
@@ -49,7 +50,5 @@ void main() {
 }  // namespace quillmar
 
 int main(int argc, char** argv) {
-  quillmar::platform::set_process_arguments(argc, argv);
-  quillmar::main();
-  quillmar::platform::exit_process(0);
+  return quillmar::platform::run_program(argc, argv, &quillmar::main);
 }
