@@ -16,6 +16,9 @@ std::string_view thread_name();
 /// Prints the report of `failure` for the calling thread; never raises.
 void report_internal_failure(const InternalFailure& failure);
 
+/// Ends the process at once with the platform's fail-fast status.
+[[noreturn]] void fail_fast();
+
 /// The source path as the report shows it: relative to the source root when it lies inside.
 std::string_view source_relative_path(std::string_view path);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -67,6 +68,8 @@ std::string_view thread_name() {
   if (stored.size == 0) return kUnnamed;
   return {stored.text.data(), stored.size};
 }
+
+void fail_fast() { std::abort(); }
 
 std::string_view source_relative_path(std::string_view path) {
   std::string_view root = source_root();

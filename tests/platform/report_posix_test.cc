@@ -1,0 +1,54 @@
+// The internal-failure report: thread name, place under the source root, text, and the
+// backtrace hint on the first report only.
+#include "platform/report.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <thread>
+
+namespace quillmar::platform {
+namespace {
+
+std::string report_of(const InternalFailure& failure) {
+  ::testing::internal::CaptureStderr();
+  report_internal_failure(failure);
+  return ::testing::internal::GetCapturedStderr();
+}
+
+InternalFailure failure_here(std::string text,
+                             std::source_location where = std::source_location::current()) {
+  return {std::move(text), where};
+}
+
+// The hint belongs to the first report of the process: this test must report first.
+TEST(Report, NamesThreadPlaceAndTextAndHintsOnlyOnce) {
+  ::unsetenv("QUILLMAR_BACKTRACE");
+  const InternalFailure failure = failure_here("broken invariant");
+  const std::string place = "tests/platform/report_posix_test.cc:" +
+                            std::to_string(failure.where.line()) + ":" +
+                            std::to_string(failure.where.column()) + ":\n";
+  std::string unnamed;
+  std::thread([&] { unnamed = report_of(failure); }).join();
+  EXPECT_EQ(unnamed, "thread '<unnamed>' panicked at " + place + "broken invariant\n" +
+                         "note: run with `QUILLMAR_BACKTRACE=1` environment variable to display "
+                         "a backtrace\n");
+  set_thread_name("main");
+  EXPECT_EQ(report_of(failure), "thread 'main' panicked at " + place + "broken invariant\n");
+}
+
+TEST(Report, BacktraceSettingPrintsTheStackInstead) {
+  ::setenv("QUILLMAR_BACKTRACE", "1", 1);
+  const std::string report = report_of(failure_here("x"));
+  ::unsetenv("QUILLMAR_BACKTRACE");
+  EXPECT_NE(report.find("\nx\nstack backtrace:\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("note: "), std::string::npos) << report;
+}
+
+TEST(Report, PathsOutsideTheSourceRootStayAsTheyAre) {
+  EXPECT_EQ(source_relative_path(QUILLMAR_SOURCE_DIR "/src/cli/project.cc"), "src/cli/project.cc");
+  EXPECT_EQ(source_relative_path("/elsewhere/x.cc"), "/elsewhere/x.cc");
+}
+
+}  // namespace
+}  // namespace quillmar::platform
