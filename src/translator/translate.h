@@ -17,6 +17,9 @@ struct TokenMatch {
 /// Scans `source` whole and rewrites it in one pass into the JavaScript program's tokens.
 TokenList translate(std::string_view source);
 
+/// The rewrite phase alone: the JavaScript program's tokens for a scanned input list.
+TokenList rewrite(const TokenList& input);
+
 /// Tests whether the token at `position` equals `expected`; outside the list nothing matches.
 TokenMatch expect_token(const TokenList& list, std::size_t position, Token expected);
 

@@ -1,0 +1,317 @@
+// The rewrite pass: one rule per input kind appends the JavaScript tokens for that Pascal token.
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "translator/look_around.h"
+#include "translator/translate.h"
+
+namespace quillmar {
+namespace {
+
+using K = TokenKind;
+
+// The fixed payloads that the rules make.
+constexpr std::string_view kBanner = "Developed using 'Quillmar' 🌟✨🌟";
+constexpr std::string_view kErrorComment = "Error";
+constexpr std::string_view kOneSpaceString = R"(" ")";
+
+// A counting loop between its "to" (or "downto") and its "do".
+struct CountingLoop {
+  std::size_t variable_position;  // where the loop variable stands in the input
+  bool counts_down;
+};
+
+// Everything the pass remembers from one token to the next.
+struct PassState {
+  bool first_semicolon_done = false;
+  bool until_open = false;               // a repeat condition waits for its closing "))"
+  bool join_open = false;                // an output statement's argument list is being joined
+  std::size_t join_depth = 0;            // parentheses open in the joined list, its own included
+  std::size_t parameter_depth = 0;       // parentheses open in a function head's parameter list
+  std::optional<CountingLoop> loop;      // the loop whose "do" still has to close its head
+};
+
+struct Pass {
+  const TokenList& input;
+  TokenList output;
+  PassState state;
+};
+
+void append(Pass& pass, std::initializer_list<TokenKind> kinds) {
+  for (const TokenKind kind : kinds) pass.output.append(Token(kind));
+}
+
+void append_copy(Pass& pass, std::size_t position) { pass.output.append(token_at(pass.input, position)); }
+
+bool is_type_word(TokenKind kind) {
+  return kind == K::StringType || kind == K::NumberType || kind == K::BooleanType;
+}
+
+// A block boundary ends whatever a stray parenthesis or an unfinished loop head
+// left open, so that one unbalanced line cannot reshape the rest of the program.
+void forget_open_constructs(PassState& state) {
+  state.join_open = false;
+  state.join_depth = 0;
+  state.parameter_depth = 0;
+  state.loop.reset();
+}
+
+// var x: integer; -> let x = parseFloat(0);   but function f(var a: integer) -> function f(a)
+void rewrite_var(Pass& pass, std::size_t i) {
+  if (pass.state.parameter_depth > 0) return;
+  const std::size_t clamped = i > 3 ? i - 3 : 0;
+  if (matches(pass.input, clamped, K::Function)) return;
+  append(pass, {K::Var});
+}
+
+// x: string; -> x = " "   x: integer; -> x = parseFloat(0)   x: boolean; -> x = null
+void rewrite_type_word(Pass& pass, std::size_t i, TokenKind kind) {
+  if (pass.state.parameter_depth > 0) return;
+  const bool result_type = kind_at(pass.input, i - 2) == K::RightParen || kind_at(pass.input, i - 3) == K::Function;
+  if (result_type || !matches(pass.input, i + 1, K::Semicolon)) return;
+  append(pass, {K::Assign});
+  if (kind == K::StringType) pass.output.append(Token(K::StringLiteral, kOneSpaceString));
+  if (kind == K::NumberType) pass.output.append(Token::number_literal(0));
+  if (kind == K::BooleanType) pass.output.append(Token(K::Nil));
+}
+
+// writeln(a, b) -> alert([a, b].join(''))   (the "[" is added here, for the list's own parenthesis)
+void rewrite_left_paren(Pass& pass, std::size_t i) {
+  PassState& state = pass.state;
+  const bool opens_join = state.join_open && state.join_depth == 0;
+  if (state.join_open) ++state.join_depth;
+  if (state.parameter_depth > 0) {
+    ++state.parameter_depth;
+  } else if (kind_at(pass.input, i - 2) == K::Function) {
+    state.parameter_depth = 1;
+  }
+  append(pass, {K::LeftParen});
+  const bool after_write = matches(pass.input, i - 1, K::Write);
+  const bool after_html = matches(pass.input, i - 1, K::Html);
+  const bool after_text = matches(pass.input, i - 1, K::Text);
+  if ((after_write || after_html || after_text) && opens_join) append(pass, {K::LeftBracket});
+}
+
+// writeln(f(x), y) -> alert([f(x), y].join(''))   (only the list's own ")" closes the join)
+void rewrite_right_paren(Pass& pass) {
+  PassState& state = pass.state;
+  if (state.parameter_depth > 0) --state.parameter_depth;
+  if (state.join_open && state.join_depth > 0 && --state.join_depth == 0) {
+    append(pass, {K::RightBracket, K::JoinCall, K::RightParen});
+    state.join_open = false;
+    return;
+  }
+  append(pass, {K::RightParen});
+}
+
+// x := 1; -> x = parseFloat(1);   with the exceptions told case by case
+void rewrite_semicolon(Pass& pass, std::size_t i) {
+  PassState& state = pass.state;
+  const bool before_begin = matches(pass.input, i + 1, K::Begin);
+  if (state.parameter_depth > 0) {
+    append(pass, {K::Comma});  // f(a: integer; b: string) -> f(a, b)
+  } else if (!state.first_semicolon_done) {
+    append(pass, {K::Newline});  // the first one: a line break and no ";"
+    state.first_semicolon_done = true;
+  } else if (before_begin) {
+    // the Begin rule gives the line break
+  } else if (state.until_open) {
+    append(pass, {K::RightParen, K::RightParen, K::Semicolon, K::Newline});  // until c; -> ( !(c));
+    state.until_open = false;
+  } else {
+    append(pass, {K::Semicolon, K::Newline});
+  }
+}
+
+// x = 5 -> x == parseFloat(5)   but const x: integer = 5 and const x = 5 -> const x = parseFloat(5)
+void rewrite_equal(Pass& pass, std::size_t i) {
+  const TokenKind before = kind_at(pass.input, i - 1);
+  const bool initialiser =
+      is_type_word(before) || before == K::ArrayLine || kind_at(pass.input, i - 2) == K::Const;
+  append(pass, {initialiser ? K::Assign : K::Equal});
+}
+
+// for i := 1 to n do -> for(i = parseFloat(1);i <= n;i++)   (the "do" closes the head)
+void rewrite_loop_bound(Pass& pass, std::size_t i, bool counts_down) {
+  append(pass, {K::Semicolon});
+  const std::size_t variable = i - 3;
+  if (kind_at(pass.input, variable) != K::Identifier) {
+    append(pass, {K::Semicolon});
+    pass.state.loop.reset();
+    return;
+  }
+  append_copy(pass, variable);
+  append(pass, {counts_down ? K::GreaterEqual : K::LessEqual});
+  pass.state.loop = CountingLoop{variable, counts_down};
+}
+
+// for ... to n do -> ...;i++)   while c do -> while (c)
+void rewrite_do(Pass& pass) {
+  std::optional<CountingLoop>& loop = pass.state.loop;
+  if (loop) {
+    append(pass, {K::Semicolon});
+    append_copy(pass, loop->variable_position);
+    append(pass, loop->counts_down ? std::initializer_list<TokenKind>{K::Minus, K::Minus}
+                                   : std::initializer_list<TokenKind>{K::Plus, K::Plus});
+    loop.reset();
+  }
+  append(pass, {K::RightParen});
+}
+
+// writeln(s) -> alert([s].join(''))   writeln; -> alert;
+void rewrite_output_statement(Pass& pass, std::size_t i, TokenKind kind) {
+  append(pass, {kind});
+  if (!pass.state.join_open && kind_at(pass.input, i + 1) == K::LeftParen) {
+    pass.state.join_open = true;
+    pass.state.join_depth = 0;
+  }
+}
+
+// readln(x) -> x = prompt(x)   readln(a[i]) -> a[i] = prompt(a[i])   readln; -> (nothing)
+void rewrite_read(Pass& pass, std::size_t i) {
+  if (kind_at(pass.input, i + 2) != K::Identifier) return;
+  append_copy(pass, i + 2);
+  if (matches(pass.input, i + 3, K::LeftBracket)) {
+    append(pass, {K::LeftBracket});
+    const TokenKind index = kind_at(pass.input, i + 4);
+    if (index == K::Identifier || index == K::NumberLiteral) append_copy(pass, i + 4);
+    append(pass, {K::RightBracket});
+  }
+  append(pass, {K::Assign, K::Read});
+}
+
+// x -> x   procedure p; -> function p()
+void rewrite_identifier(Pass& pass, std::size_t i) {
+  append_copy(pass, i);
+  if (kind_at(pass.input, i - 1) == K::Function && kind_at(pass.input, i + 1) != K::LeftParen) {
+    append(pass, {K::LeftParen, K::RightParen});
+  }
+}
+
+void rewrite_token(Pass& pass, std::size_t i) {
+  const TokenKind kind = pass.input[i].kind();
+  switch (kind) {
+    case K::Newline:      // made only here, never scanned
+    case K::JoinCall:     // made only here, never scanned
+    case K::ProgramLine:  // program Hello; -> (nothing)
+      return;
+    case K::ProgramEnd:  // end. -> };⏎/* banner */⏎
+      append(pass, {K::ProgramEnd, K::Newline});
+      pass.output.append(Token(K::Comment, kBanner));
+      return append(pass, {K::Newline});
+    case K::Begin:  // begin -> ⏎{⏎
+      forget_open_constructs(pass.state);
+      return append(pass, {K::Newline, K::Begin, K::Newline});
+    case K::End:  // end -> }
+      forget_open_constructs(pass.state);
+      return append(pass, {K::End});
+    case K::Function:  // procedure -> function
+      return append(pass, {K::Function});
+    case K::Comment:  // { note } -> /* { note } */⏎
+      append_copy(pass, i);
+      return append(pass, {K::Newline});
+    case K::Var:  // var -> let
+      return rewrite_var(pass, i);
+    case K::Const:  // const -> const
+      return append(pass, {K::Const});
+    case K::Assign:  // := -> =
+      return append(pass, {K::Assign});
+    case K::StringType:   // : string; -> = " "
+    case K::NumberType:   // : integer; -> = parseFloat(0)
+    case K::BooleanType:  // : boolean; -> = null
+      return rewrite_type_word(pass, i, kind);
+    case K::ArrayLine:  // array[1..3] of integer; -> = [];⏎
+      return append(pass, {K::Assign, K::LeftBracket, K::RightBracket, K::Semicolon, K::Newline});
+    case K::LeftParen:  // ( -> (
+      return rewrite_left_paren(pass, i);
+    case K::RightParen:  // ) -> )
+      return rewrite_right_paren(pass);
+    case K::LeftBracket:   // [ -> [
+    case K::RightBracket:  // ] -> ]
+      return append_copy(pass, i);
+    case K::Semicolon:  // ; -> ;⏎
+      return rewrite_semicolon(pass, i);
+    case K::Colon:  // x: integer -> x
+      return;
+    case K::Comma:  // , -> ,
+      return append(pass, {K::Comma});
+    case K::Greater:       // > -> >
+    case K::GreaterEqual:  // >= -> >=
+    case K::Less:          // < -> <
+    case K::LessEqual:     // <= -> <=
+    case K::NotEqual:      // <> -> !=
+      return append_copy(pass, i);
+    case K::Equal:  // = -> ==
+      return rewrite_equal(pass, i);
+    case K::Tilde:  // ~ -> ~
+    case K::And:    // and -> &&
+    case K::Or:     // or -> ||
+    case K::Not:    // not -> !
+      return append_copy(pass, i);
+    case K::Plus:  // a + b -> a * 1+1 * b, which adds numbers even when a operand is prompt's text
+      append(pass, {K::Multiply});
+      pass.output.append(Token::number_literal(1));
+      append(pass, {K::Plus});
+      pass.output.append(Token::number_literal(1));
+      return append(pass, {K::Multiply});
+    case K::Minus:     // - -> -
+    case K::Multiply:  // mul -> *
+    case K::Divide:    // div -> /
+    case K::Modulo:    // mod -> %
+      return append_copy(pass, i);
+    case K::If:  // if c then -> if(c)
+      return append(pass, {K::If, K::LeftParen});
+    case K::Then:
+      return append(pass, {K::RightParen});
+    case K::Else:  // ...; else -> else   ... else -> ⏎else
+      if (!matches(pass.input, i - 1, K::Semicolon)) append(pass, {K::Newline});
+      return append(pass, {K::Else});
+    case K::For:  // for -> for(
+      return append(pass, {K::For, K::LeftParen});
+    case K::To:  // to n -> ;i <= n
+      return rewrite_loop_bound(pass, i, false);
+    case K::DownTo:  // downto n -> ;i >= n
+      return rewrite_loop_bound(pass, i, true);
+    case K::Do:  // do -> ;i++)   or   do -> )
+      return rewrite_do(pass);
+    case K::While:  // while c do -> while (c)
+      return append(pass, {K::While, K::LeftParen});
+    case K::Repeat:  // repeat -> do{⏎
+      return append(pass, {K::Repeat, K::Begin, K::Newline});
+    case K::Until:  // until c; -> ⏎}while ( !(c));
+      append(pass, {K::Newline, K::End, K::Until, K::LeftParen, K::Not, K::LeftParen});
+      pass.state.until_open = true;
+      return;
+    case K::Nil:  // nil -> null
+      return append(pass, {K::Nil});
+    case K::Write:  // writeln -> alert
+    case K::Html:   // html -> document.body.innerHTML +=
+    case K::Text:   // text -> document.body.innerText +=
+      return rewrite_output_statement(pass, i, kind);
+    case K::Read:  // readln(x) -> x = prompt(x)
+      return rewrite_read(pass, i);
+    case K::Clear:  // clear() -> document.body.innerHTML = ''
+      return append(pass, {K::Clear});
+    case K::Identifier:  // x -> x
+      return rewrite_identifier(pass, i);
+    case K::NumberLiteral:  // 5 -> parseFloat(5)
+    case K::StringLiteral:  // 'a' -> 'a'
+    case K::True:           // true -> true
+    case K::False:          // false -> false
+      return append_copy(pass, i);
+    case K::Error:  // a stray character -> /* Error */
+      return pass.output.append(Token(K::Comment, kErrorComment));
+  }
+}
+
+}  // namespace
+
+TokenList rewrite(const TokenList& input) {
+  Pass pass{.input = input, .output = {}, .state = {}};
+  for (std::size_t i = 0; i < input.size(); ++i) rewrite_token(pass, i);
+  return std::move(pass.output);
+}
+
+}  // namespace quillmar
