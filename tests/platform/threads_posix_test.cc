@@ -27,8 +27,10 @@ std::size_t stack_size_of_thread_started_with(std::uint64_t reservation) {
   return seen;
 }
 
-TEST(Threads, StackReservationIsTheSizeAskedFor) {
-  EXPECT_EQ(stack_size_of_thread_started_with(4'194'304), 4'194'304u);
+TEST(Threads, StackReservationIsAtLeastTheSizeAskedFor) {
+  // At least what was asked: the system may hand out a larger stack from its cache. Larger
+  // than any default, so that an ignored request shows.
+  EXPECT_GE(stack_size_of_thread_started_with(64u << 20), 64u << 20);
   // A size below the system's minimum is raised to it, not refused.
   EXPECT_GE(stack_size_of_thread_started_with(1), static_cast<std::size_t>(PTHREAD_STACK_MIN));
   EXPECT_GT(stack_size_of_thread_started_with(0), 0u);
