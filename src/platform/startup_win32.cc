@@ -1,0 +1,77 @@
+// The process start-up on Windows: the main thread's name and overflow report, the top that
+// reports an internal failure, and the final flush.
+#include "platform/startup.h"
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "platform/failure.h"
+#include "platform/platform.h"
+#include "platform/report.h"
+
+namespace quillmar::platform {
+namespace {
+
+constexpr int kInternalFailureStatus = 101;
+
+// SetThreadDescription came with Windows 10 1607; older systems and Wine may lack it.
+using SetThreadDescriptionFunction = HRESULT(WINAPI*)(HANDLE, PCWSTR);
+
+void describe_main_thread() {
+  HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
+  if (kernel == nullptr) return;
+  auto describe = reinterpret_cast<SetThreadDescriptionFunction>(
+      reinterpret_cast<void*>(::GetProcAddress(kernel, "SetThreadDescription")));
+  if (describe != nullptr) describe(::GetCurrentThread(), L"main");
+}
+
+void write_raw(std::string_view text) {
+  // No lock and no allocation: the thread has only its guaranteed stack left.
+  DWORD written = 0;
+  ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()),
+              &written, nullptr);
+}
+
+// Reports an overflow and lets the system go on to end the process.
+LONG WINAPI on_exception(EXCEPTION_POINTERS* exception) {
+  if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
+    write_raw("\nthread '");
+    write_raw(thread_name());
+    write_raw("' has overflowed its stack\n");
+  }
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+}  // namespace
+
+OverflowStack::~OverflowStack() = default;
+
+OverflowSetup prepare_overflow_report() {
+  OverflowSetup setup;
+  // The name's storage is made now: the overflow handler must not be the first to touch it.
+  (void)thread_name();
+  ULONG guarantee = kOverflowStackSize;
+  if (!::SetThreadStackGuarantee(&guarantee)) {
+    setup.refused = ::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED;
+  }
+  return setup;
+}
+
+int run_program(int argc, char** argv, void (*entry)()) {
+  set_process_arguments(argc, argv);
+  set_thread_name("main");
+  describe_main_thread();
+  ::AddVectoredExceptionHandler(0, on_exception);
+  OverflowSetup overflow = prepare_overflow_report();
+  int status = 0;
+  try {
+    entry();
+  } catch (const InternalFailure& failure) {
+    report_internal_failure(failure);
+    status = kInternalFailureStatus;
+  }
+  exit_process(status);
+}
+
+}  // namespace quillmar::platform
