@@ -1,6 +1,7 @@
 // Token payload storage, copying, equality and the token list's growth.
 #include "scanner/token.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -13,6 +14,9 @@ namespace {
 // A heap text keeps its pointer in the first 8 bytes of the storage and its
 // length in the remaining 6, which bounds a token text to 2^48 - 1 bytes.
 constexpr std::uint64_t kMaxHeapLength = (std::uint64_t{1} << 48) - 1;
+// The layout needs 8-byte pointers, and the first six bytes of the length's
+// uint64_t are its low bytes only on a little-endian machine.
+static_assert(sizeof(char*) == 8 && std::endian::native == std::endian::little);
 
 }  // namespace
 
