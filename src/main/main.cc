@@ -1,6 +1,7 @@
 // The process entry: parse the command line, then run the road its subcommand names.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/compile.h"
 #include "cli/dispatch.h"
+#include "cli/project.h"
 #include "platform/platform.h"
 #include "platform/startup.h"
 
@@ -29,7 +31,8 @@ void run_road(const std::string& lower_cased, const ParsedValues& values) {
     case Road::None: return;
     case Road::Compile: compile_file(values); return;
     case Road::Project:
-      // Project creation lands with the scaffolding; until then the road does nothing.
+      // The parser requires a name for new and init; without one there is nothing to create.
+      if (std::optional<std::string_view> name = value_of(values, "name")) new_project(*name);
       return;
   }
 }
