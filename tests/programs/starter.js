@@ -1,0 +1,6 @@
+let name = " "
+
+{
+name = "Quillmar";
+alert(["Future of web is ", name].join(''));
+};
