@@ -9,8 +9,6 @@
 namespace quillmar {
 namespace {
 
-bool is_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 Match one_byte(TokenKind kind, std::size_t start) { return {kind, start + 1}; }
 
 // A sign of one byte, or of two when `second` follows it.
@@ -28,7 +26,7 @@ Match less_sign(std::string_view source, std::size_t start) {
 // One character that begins no token: its byte and the continuation bytes after it.
 Match error_character(std::string_view source, std::size_t start) {
   std::size_t end = start + 1;
-  while (end < source.size() && is_continuation(source[end])) ++end;
+  while (end < source.size() && is_continuation_byte(source[end])) ++end;
   return {TokenKind::Error, end};
 }
 

@@ -1,18 +1,19 @@
 // The text payload of a token: its stretch less Unicode white space at both ends.
 #include "scanner/scanner.h"
+
+#include "scanner/char_class.h"
 #include "unicode/unicode.h"
 
 namespace quillmar {
 namespace {
-
-bool is_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 // The length of the well-formed character that `text` begins with, or 0 when
 // its first bytes are not one: the scanner accepts any bytes, so a stretch may
 // hold broken UTF-8, which is never white space.
 std::size_t leading_character_length(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (lead < 0x80) return 1;
+  const std::size_t length = lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   if (length == 0 || length > text.size() || !unicode::is_valid_utf8(text.substr(0, length))) return 0;
   return length;
 }
@@ -28,7 +29,7 @@ std::size_t leading_white_space(std::string_view text) {
 std::size_t trailing_white_space(std::string_view text) {
   std::size_t start = text.size() - 1;
   // A character has at most three continuation bytes after its lead.
-  while (start > 0 && text.size() - start < 4 && is_continuation(text[start])) --start;
+  while (start > 0 && text.size() - start < 4 && is_continuation_byte(text[start])) --start;
   const std::string_view last = text.substr(start);
   if (leading_character_length(last) != last.size()) return 0;
   if (!unicode::is_white_space(unicode::decode_before(text, text.size()).code_point)) return 0;
