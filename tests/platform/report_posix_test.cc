@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace quillmar::platform {
@@ -21,20 +22,36 @@ InternalFailure failure_here(std::string text,
   return {std::move(text), where};
 }
 
-// The hint belongs to the first report of the process: this test must report first.
-TEST(Report, NamesThreadPlaceAndTextAndHintsOnlyOnce) {
+// Death-test regular expressions match the child's standard error; this one only the text.
+std::string literally(std::string_view text) {
+  std::string pattern = "^";
+  for (char c : text) {
+    if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos) pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "$";
+}
+
+// The hint belongs to the first report of the process, so the reports are made in a child
+// that has made none before.
+TEST(ReportDeathTest, NamesThreadPlaceAndTextAndHintsOnlyOnce) {
   ::unsetenv("QUILLMAR_BACKTRACE");
   const InternalFailure failure = failure_here("broken invariant");
   const std::string place = "tests/platform/report_posix_test.cc:" +
                             std::to_string(failure.where.line()) + ":" +
                             std::to_string(failure.where.column()) + ":\n";
-  std::string unnamed;
-  std::thread([&] { unnamed = report_of(failure); }).join();
-  EXPECT_EQ(unnamed, "thread '<unnamed>' panicked at " + place + "broken invariant\n" +
-                         "note: run with `QUILLMAR_BACKTRACE=1` environment variable to display "
-                         "a backtrace\n");
-  set_thread_name("main");
-  EXPECT_EQ(report_of(failure), "thread 'main' panicked at " + place + "broken invariant\n");
+  const std::string want = "thread '<unnamed>' panicked at " + place + "broken invariant\n" +
+                           "note: run with `QUILLMAR_BACKTRACE=1` environment variable to display "
+                           "a backtrace\n" +
+                           "thread 'main' panicked at " + place + "broken invariant\n";
+  EXPECT_EXIT(
+      {
+        std::thread([&] { report_internal_failure(failure); }).join();
+        set_thread_name("main");
+        report_internal_failure(failure);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), literally(want));
 }
 
 TEST(Report, BacktraceSettingPrintsTheStackInstead) {

@@ -40,7 +40,7 @@ TEST(StartupDeathTest, EndsWithTheEntrysOutcome) {
   EXPECT_EXIT(run_program(1, arguments, [] { internal_failure("broken"); }),
               ::testing::ExitedWithCode(101),
               "^thread 'main' panicked at tests/platform/startup_posix_test.cc:[0-9]+:[0-9]+:\n"
-              "broken\nnote: run with `QUILLMAR_BACKTRACE=1`");
+              "broken\n");
 }
 
 TEST(StartupDeathTest, StackOverflowNamesTheThread) {
