@@ -54,6 +54,9 @@ TEST(Numbers, ValuesAreCorrectlyRoundedOverEveryDigit) {
       {"0.1", 0.1},
       {"9007199254740993", kTwoTo53},  // 2^53 + 1: the tie goes to the even neighbour
       {"9007199254740993." + std::string(30, '0') + "1", kTwoTo53 + 2},
+      // A digit far past any fixed-width reading still breaks the tie.
+      {"9007199254740993." + std::string(5000, '0'), kTwoTo53},
+      {"9007199254740993." + std::string(5000, '0') + "1", kTwoTo53 + 2},
       {std::string(22, '9'), 1e22},
       {"1" + std::string(308, '0'), 1e308},
       {"2" + std::string(309, '0'), kInfinity},
