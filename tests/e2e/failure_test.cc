@@ -42,6 +42,21 @@ TEST(Failure, ConsoleWriteFailingDuringProjectCreation) {
   EXPECT_EQ(count_of(run.err, kBacktraceNote), 1u) << run.err;
 }
 
+// The worker's folder message cannot be printed: the worker fails instead of ending the
+// process with 74, and the main thread, which printed both its lines, fails when it reads that.
+TEST(Failure, WorkerFailureIsHandedToTheMainThread) {
+  TemporaryFolder folder;
+  RunOptions options;
+  options.arguments = {"new", "--name", "."};
+  options.working_directory = folder.path();
+  options.error.mode = StreamMode::Closed;
+  const RunResult run = run_program(options);
+  EXPECT_EQ(run.out,
+            "Creating the project named '\".\"' \n"
+            "Creating the relevant files and folders needed to get started :) \n");
+  EXPECT_EQ(run.status, 101);
+}
+
 TEST(Failure, BacktraceSettingReplacesTheNote) {
   TemporaryFolder folder;
   RunOptions options;
