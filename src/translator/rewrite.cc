@@ -26,11 +26,11 @@ struct CountingLoop {
 // Everything the pass remembers from one token to the next.
 struct PassState {
   bool first_semicolon_done = false;
-  bool until_open = false;               // a repeat condition waits for its closing "))"
-  bool join_open = false;                // an output statement's argument list is being joined
-  std::size_t join_depth = 0;            // parentheses open in the joined list, its own included
-  std::size_t parameter_depth = 0;       // parentheses open in a function head's parameter list
-  std::optional<CountingLoop> loop;      // the loop whose "do" still has to close its head
+  bool until_open = false;           // a repeat condition waits for its closing "))"
+  bool join_open = false;            // an output statement's argument list is being joined
+  std::size_t join_depth = 0;        // parentheses open in the joined list, its own included
+  std::size_t parameter_depth = 0;   // parentheses open in a function head's parameter list
+  std::optional<CountingLoop> loop;  // the loop whose "do" still has to close its head
 };
 
 struct Pass {
@@ -69,7 +69,8 @@ void rewrite_var(Pass& pass, std::size_t i) {
 // x: string; -> x = " "   x: integer; -> x = parseFloat(0)   x: boolean; -> x = null
 void rewrite_type_word(Pass& pass, std::size_t i, TokenKind kind) {
   if (pass.state.parameter_depth > 0) return;
-  const bool result_type = kind_at(pass.input, i - 2) == K::RightParen || kind_at(pass.input, i - 3) == K::Function;
+  const bool result_type =
+      kind_at(pass.input, i - 2) == K::RightParen || kind_at(pass.input, i - 3) == K::Function;
   if (result_type || !matches(pass.input, i + 1, K::Semicolon)) return;
   append(pass, {K::Assign});
   if (kind == K::StringType) pass.output.append(Token(K::StringLiteral, kOneSpaceString));
@@ -263,7 +264,7 @@ void rewrite_token(Pass& pass, std::size_t i) {
       return append_copy(pass, i);
     case K::If:  // if c then -> if(c)
       return append(pass, {K::If, K::LeftParen});
-    case K::Then:
+    case K::Then:  // then -> )
       return append(pass, {K::RightParen});
     case K::Else:  // ...; else -> else   ... else -> ⏎else
       if (!matches(pass.input, i - 1, K::Semicolon)) append(pass, {K::Newline});

@@ -126,7 +126,8 @@ TEST(PascalToJavascript, BlocksEndWhatAStrayParenthesisOpened) {
       {"writeln((* a *)⏎end;⏎writeln(z);", "alert([(/* * a *) */⏎};⏎alert([z].join(''));⏎"},
       {"procedure p(a: integer (* b *)⏎begin x := 1; y := 2; end;",
        "function p(a(/* * b *) */⏎⏎{⏎x = parseFloat(1);⏎y = parseFloat(2);⏎};⏎"},
-      {"for i := 1 to (* n *)⏎begin end;⏎while x do", "for(i = parseFloat(1);i <= (/* * n *) */⏎⏎{⏎};⏎while (x)"},
+      {"for i := 1 to (* n *)⏎begin end;⏎while x do",
+       "for(i = parseFloat(1);i <= (/* * n *) */⏎⏎{⏎};⏎while (x)"},
   });
 }
 
@@ -166,7 +167,9 @@ std::vector<std::string> program_names() {
   return names;
 }
 
-fs::path program_file(const std::string& name, const char* extension) { return kProgramsFolder / (name + extension); }
+fs::path program_file(const std::string& name, const char* extension) {
+  return kProgramsFolder / (name + extension);
+}
 
 std::string visible(std::string_view line) {
   std::string out;

@@ -89,13 +89,23 @@ TEST(Translate, KeepsEveryScannedToken) {
       {";", "Newline"},
       // An identifier and a comment on one line, then a line of a character that begins no token.
       {"x { note }\n#\n", "Identifier(x) Comment({ note }) Newline Comment(Error)"},
-      {"end.", "ProgramEnd Newline Comment(Developed using 'Quillmar' \xF0\x9F\x8C\x9F\xE2\x9C\xA8\xF0\x9F\x8C\x9F) "
-               "Newline"},
+      {"end.",
+       "ProgramEnd Newline Comment(Developed using 'Quillmar' \xF0\x9F\x8C\x9F\xE2\x9C\xA8\xF0\x9F\x8C\x9F) "
+       "Newline"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     EXPECT_EQ(describe(translate(c.source)), c.want);
   }
+}
+
+// Only the first ";" of the text is a bare line break: also before begin, and a ";"
+// between parameters does not count as that first one.
+TEST(Translate, BreaksTheLineAtTheFirstSemicolonOnly) {
+  EXPECT_EQ(describe(translate("p; begin")), "Identifier(p) Newline Newline Begin Newline");
+  EXPECT_EQ(describe(translate("function f(a: integer; b: string); x;")),
+            "Function Identifier(f) LeftParen Identifier(a) Comma Identifier(b) RightParen Newline "
+            "Identifier(x) Semicolon Newline");
 }
 
 // Reads before the first token and after the last see the outside Nil token and satisfy nothing.
