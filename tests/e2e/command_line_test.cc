@@ -238,8 +238,21 @@ Effect run_in_fresh_folder(std::vector<std::string> arguments) {
   return effect;
 }
 
+// The lines of a text in sorted order: project creation prints from two threads in no fixed order.
+std::vector<std::string> sorted_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos;
+       start = end + 1, end = text.find('\n', start)) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
 void expect_same_effect(const Effect& a, const Effect& b) {
-  EXPECT_EQ(a.run.out, b.run.out);
+  EXPECT_EQ(sorted_lines(a.run.out), sorted_lines(b.run.out));
   EXPECT_EQ(a.run.err, b.run.err);
   EXPECT_EQ(a.run.status, b.run.status);
   EXPECT_EQ(a.files, b.files);
