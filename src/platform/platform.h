@@ -27,9 +27,11 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
   ~File() { close(); }
+  /// True until the file is closed or moved from.
   bool is_open() const { return handle_ != kNone; }
   /// The platform's handle of the open file (a descriptor on POSIX).
   std::intptr_t handle() const { return handle_; }
+  /// Closes the file now; nothing when it is not open.
   void close();
 
  private:
@@ -73,7 +75,8 @@ bool flush_output();
 /// True when the stream goes to a terminal (console).
 bool is_terminal(Stream stream);
 
-/// Flushes standard output and ends the process with `status`.
+/// Flushes standard output and ends the process, every thread of it, with `status`.
+/// When another thread is in the middle of a print, nothing is flushed.
 [[noreturn]] void exit_process(int status);
 
 /// Ends the process at once with `status`, flushing nothing.
