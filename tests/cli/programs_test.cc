@@ -232,16 +232,6 @@ TEST(Programs, TranslateToTheirJavascript) {
   }
 }
 
-std::optional<fs::path> find_node() {
-  if (fs::exists("/usr/bin/node")) return fs::path("/usr/bin/node");
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    if (!folder.empty() && fs::exists(fs::path(folder) / "node")) return fs::path(folder) / "node";
-  }
-  return std::nullopt;
-}
-
 std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 struct NodeRun {
@@ -256,6 +246,21 @@ NodeRun run_node(const fs::path& node, const std::string& arguments) {
   return {status, read_file(output)};
 }
 
+// A Node.js that this test program can start: a Windows build run under Wine
+// sees /usr/bin/node but cannot run it, so the candidate must answer --version.
+std::optional<fs::path> find_node() {
+  std::vector<fs::path> candidates = {"/usr/bin/node"};
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (!folder.empty()) candidates.push_back(fs::path(folder) / "node");
+  }
+  for (const fs::path& candidate : candidates) {
+    if (fs::exists(candidate) && run_node(candidate, "--version").status == 0) return candidate;
+  }
+  return std::nullopt;
+}
+
 // The generated text (not the checked-in file) goes to a scratch file, so that
 // Node judges what the translator makes now.
 fs::path generated_program(const std::string& name) {
@@ -267,7 +272,7 @@ fs::path generated_program(const std::string& name) {
 TEST(Programs, AreAcceptedByNode) {
   const std::optional<fs::path> node = find_node();
   if (!node) {
-    GTEST_SKIP() << "Node.js not found (looked for /usr/bin/node and node on PATH)";
+    GTEST_SKIP() << "no Node.js that starts (looked for /usr/bin/node and node on PATH)";
   }
   for (const std::string& name : program_names()) {
     SCOPED_TRACE(name);
@@ -281,7 +286,7 @@ TEST(Programs, AreAcceptedByNode) {
 TEST(Programs, ShowWhatThePascalMeansUnderNode) {
   const std::optional<fs::path> node = find_node();
   if (!node) {
-    GTEST_SKIP() << "Node.js not found (looked for /usr/bin/node and node on PATH)";
+    GTEST_SKIP() << "no Node.js that starts (looked for /usr/bin/node and node on PATH)";
   }
   for (const std::string& name : program_names()) {
     const fs::path expected = program_file(name, ".expected");
