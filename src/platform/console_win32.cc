@@ -48,8 +48,7 @@ DWORD write_console(HANDLE handle, std::string_view bytes) {
   const std::wstring units = to_wide_lossy(bytes);
   std::wstring_view rest = units;
   while (!rest.empty()) {
-    std::size_t piece = std::min(rest.size(), kConsoleUnits);
-    if (piece < rest.size() && IS_HIGH_SURROGATE(rest[piece - 1])) --piece;
+    const std::size_t piece = piece_length(rest, kConsoleUnits);
     DWORD written = 0;
     if (!::WriteConsoleW(handle, rest.data(), static_cast<DWORD>(piece), &written, nullptr)) {
       return ::GetLastError();

@@ -114,6 +114,16 @@ std::string to_wtf8(std::wstring_view units) {
   return bytes;
 }
 
+std::size_t piece_length(std::wstring_view units, std::size_t most) {
+  if (units.size() <= most) return units.size();
+  std::size_t piece = most;
+  if (piece > 1 && is_high_surrogate(static_cast<std::uint16_t>(units[piece - 1])) &&
+      is_low_surrogate(static_cast<std::uint16_t>(units[piece]))) {
+    --piece;
+  }
+  return piece;
+}
+
 std::string system_message(DWORD code) {
   wchar_t buffer[1024];
   DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,

@@ -18,6 +18,10 @@ std::wstring to_wide_lossy(std::string_view bytes);
 /// UTF-16 as UTF-8 without loss: an unpaired surrogate keeps its 3-byte generalized form.
 std::string to_wtf8(std::wstring_view units);
 
+/// How many of `units` go into one piece of at most `most` units: never the high half of a
+/// pair without its low half, unless the pair is cut already.
+std::size_t piece_length(std::wstring_view units, std::size_t most);
+
 /// The system's message for a Win32 error code, trailing line ends removed.
 std::string system_message(DWORD code);
 

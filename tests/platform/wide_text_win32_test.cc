@@ -50,6 +50,26 @@ TEST(WideText, MalformedUtf8IsRefusedOrReplaced) {
   }
 }
 
+TEST(WideText, PiecesNeverEndBetweenTheHalvesOfAPair) {
+  const wchar_t high = 0xD83D, low = 0xDE00;
+  struct Case {
+    std::wstring units;
+    std::size_t want;
+  };
+  const Case cases[] = {
+      {L"abc", 3},                          // all of it fits
+      {L"abcd", 4},                         // exactly
+      {{L'a', L'b', L'c', high, low}, 3},   // the pair goes to the next piece
+      {{L'a', L'b', L'c', L'd', high}, 4},  // a pair at the limit's far side is untouched
+      {{L'a', L'b', L'c', high, L'x'}, 4},  // an unpaired high half: nothing to keep together
+      {{high, low, high, low, L'x'}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(piece_length(c.units, 4), c.want);
+  }
+}
+
 TEST(WideText, ErrorDescriptionHasTheSystemsMessageAndTheCode) {
   const std::string description = error_description(ERROR_FILE_NOT_FOUND);
   EXPECT_TRUE(description.ends_with(" (os error 2)")) << description;
