@@ -25,7 +25,7 @@ struct CountingLoop {
 
 // Everything the pass remembers from one token to the next.
 struct PassState {
-  bool first_semicolon_done = false;
+  bool first_semicolon_done = false;  // only the first ";" of the text is a bare line break
   bool until_open = false;           // a repeat condition waits for its closing "))"
   bool join_open = false;            // an output statement's argument list is being joined
   std::size_t join_depth = 0;        // parentheses open in the joined list, its own included
@@ -251,7 +251,7 @@ void rewrite_token(Pass& pass, std::size_t i) {
     case K::Or:     // or -> ||
     case K::Not:    // not -> !
       return append_copy(pass, i);
-    case K::Plus:  // a + b -> a * 1+1 * b, which adds numbers even when a operand is prompt's text
+    case K::Plus:  // a + b -> a * 1+1 * b, which adds numbers even when an operand is prompt's text
       append(pass, {K::Multiply});
       pass.output.append(Token::number_literal(1));
       append(pass, {K::Plus});
