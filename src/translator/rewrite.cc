@@ -26,11 +26,11 @@ struct CountingLoop {
 // Everything the pass remembers from one token to the next.
 struct PassState {
   bool first_semicolon_done = false;  // only the first ";" of the text is a bare line break
-  bool until_open = false;           // a repeat condition waits for its closing "))"
-  bool join_open = false;            // an output statement's argument list is being joined
-  std::size_t join_depth = 0;        // parentheses open in the joined list, its own included
-  std::size_t parameter_depth = 0;   // parentheses open in a function head's parameter list
-  std::optional<CountingLoop> loop;  // the loop whose "do" still has to close its head
+  bool until_open = false;            // a repeat condition waits for its closing "))"
+  bool join_open = false;             // an output statement's argument list is being joined
+  std::size_t join_depth = 0;         // parentheses open in the joined list, its own included
+  std::size_t parameter_depth = 0;    // parentheses open in a function head's parameter list
+  std::optional<CountingLoop> loop;   // the loop whose "do" still has to close its head
 };
 
 struct Pass {
