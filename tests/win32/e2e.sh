@@ -131,6 +131,17 @@ same "write failure" stderr "$work/want-err" "$work/err"
 same "write failure" stdout "$work/want-out" "$work/out"
 [ ! -e "$work/compile/missing" ] || fail "write failure" "a folder was created"
 
+# A console write that fails is an internal failure: the report, and status 101.
+(cd "$work/compile" && "$wine" "$exe" compile <"$work/empty" >/dev/full 2>"$work/err")
+status=$?
+cases=$((cases + 1))
+[ "$status" -eq 101 ] || fail "output to a full device" "status $status, expected 101"
+{
+  grep -Eq "^thread 'main' panicked at src/platform/console_win32.cc:[0-9]+:[0-9]+:$" "$work/err" &&
+    grep -Eq '^failed printing to stdout: .* \(os error 112\)$' "$work/err" &&
+    grep -q '^note: run with `QUILLMAR_BACKTRACE=1` environment variable to display a backtrace$' "$work/err"
+} || fail "output to a full device" "standard error: $(cat "$work/err")"
+
 # ---- new and init ------------------------------------------------------------------
 
 page() {
