@@ -1,8 +1,10 @@
-// UTF-8 <-> UTF-16 for the Windows API, lossless for the unpaired surrogates that Windows texts may hold.
+// UTF-8 <-> UTF-16 for the Windows API, lossless for the unpaired surrogates of Windows texts.
 #include "platform/wide_text_win32.h"
 
 #include <cstdint>
 #include <iterator>
+
+#include "unicode/unicode.h"
 
 namespace quillmar::platform {
 namespace {
@@ -51,25 +53,6 @@ void append_utf16(std::wstring& out, char32_t code_point) {
   }
 }
 
-void append_generalized_utf8(std::string& out, char32_t code_point) {
-  auto put = [&out](char32_t bits) { out += static_cast<char>(bits); };
-  if (code_point < 0x80) {
-    put(code_point);
-  } else if (code_point < 0x800) {
-    put(0xC0 | (code_point >> 6));
-    put(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    put(0xE0 | (code_point >> 12));
-    put(0x80 | ((code_point >> 6) & 0x3F));
-    put(0x80 | (code_point & 0x3F));
-  } else {
-    put(0xF0 | (code_point >> 18));
-    put(0x80 | ((code_point >> 12) & 0x3F));
-    put(0x80 | ((code_point >> 6) & 0x3F));
-    put(0x80 | (code_point & 0x3F));
-  }
-}
-
 bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -109,7 +92,8 @@ std::string to_wtf8(std::wstring_view units) {
         ++i;
       }
     }
-    append_generalized_utf8(bytes, unit);
+    // An unpaired surrogate gets the same 3-byte form as any other code point of its plane.
+    unicode::append_utf8(bytes, unit);
   }
   return bytes;
 }
