@@ -55,6 +55,11 @@ void write_raw(std::string_view text) {
   }
 }
 
+// The handlers that were in place before ours (the system's, or a sanitizer's), for the
+// faults that are not an overflow. Set once at start-up, before any other thread exists.
+struct sigaction previous_segv_action {};
+struct sigaction previous_bus_action {};
+
 extern "C" void on_fault(int signal_number, siginfo_t* info, void*) {
   const GuardRange& guard = this_thread_guard();
   const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
@@ -64,10 +69,12 @@ extern "C" void on_fault(int signal_number, siginfo_t* info, void*) {
     write_raw("' has overflowed its stack\n");
     ::abort();
   }
-  // Not an overflow: let the fault happen again with the system's own handling.
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  ::sigaction(signal_number, &action, nullptr);
+  // Not an overflow: the earlier handler takes it when the fault happens again on return,
+  // or at once for a signal that was sent rather than caused.
+  const struct sigaction& previous =
+      signal_number == SIGSEGV ? previous_segv_action : previous_bus_action;
+  ::sigaction(signal_number, &previous, nullptr);
+  if (info->si_code <= 0) ::raise(signal_number);
 }
 
 void install_fault_handler() {
@@ -75,8 +82,8 @@ void install_fault_handler() {
   action.sa_sigaction = on_fault;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  ::sigaction(SIGSEGV, &action, nullptr);
-  ::sigaction(SIGBUS, &action, nullptr);
+  ::sigaction(SIGSEGV, &action, &previous_segv_action);
+  ::sigaction(SIGBUS, &action, &previous_bus_action);
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ StartedThread start_thread(std::uint64_t stack_size, std::function<void()> routi
   // The thread owns the routine once it runs; until then, and when the start fails, we do.
   auto owned = std::make_unique<std::function<void()>>(std::move(routine));
   pthread_t thread{};
-  if (error == 0) error = ::pthread_create(&thread, &attributes.attributes, run_routine, owned.get());
+  if (error == 0) {
+    error = ::pthread_create(&thread, &attributes.attributes, run_routine, owned.get());
+  }
   if (error != 0) return {std::nullopt, describe_start_error(error)};
   owned.release();
   return {static_cast<std::intptr_t>(thread), {}};

@@ -32,7 +32,8 @@ TEST(Quoted, EscapesWhatWouldNotShow) {
       {"\xEE\x80\x80", R"("\u{e000}")"},
       {"\xF4\x8F\xBF\xBF", R"("\u{10ffff}")"},
       // Printable letters and symbols beyond ASCII pass unchanged.
-      {"\xC3\xA9t\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x98\x80", "\"\xC3\xA9t\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x98\x80\""},
+      {"\xC3\xA9t\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x98\x80",
+       "\"\xC3\xA9t\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x98\x80\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.want);

@@ -17,7 +17,8 @@ constexpr std::string_view kBacktraceNote =
 
 std::size_t count_of(std::string_view text, std::string_view part) {
   std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
     ++count;
   }
   return count;
@@ -87,8 +88,8 @@ TEST(Failure, ExhaustedMemoryNamesTheByteCountAndAborts) {
   EXPECT_EQ(run.signal, SIGABRT);
   EXPECT_EQ(run.out, "");
   std::smatch match;
-  ASSERT_TRUE(std::regex_match(run.err, match, std::regex("memory allocation of ([0-9]+) bytes failed\n")))
-      << run.err;
+  const std::regex line("memory allocation of ([0-9]+) bytes failed\n");
+  ASSERT_TRUE(std::regex_match(run.err, match, line)) << run.err;
   EXPECT_GT(std::stoull(match[1].str()), 1u << 20);
 #endif
 }

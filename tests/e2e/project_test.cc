@@ -70,8 +70,8 @@ void expect_success_output(const RunResult& run, std::string_view quoted_name) {
 void expect_create_failure(const RunResult& run, std::string_view quoted_name,
                            std::string_view message) {
   const std::string first = first_progress_line(quoted_name);
-  EXPECT_TRUE(run.out.empty() || run.out == first || run.out == first + std::string(kSecondProgressLine))
-      << run.out;
+  const std::string both = first + std::string(kSecondProgressLine);
+  EXPECT_TRUE(run.out.empty() || run.out == first || run.out == both) << run.out;
   EXPECT_EQ(run.err, message);
   EXPECT_EQ(run.status, 74);
 }
@@ -197,8 +197,9 @@ TEST(Project, StackSetting) {
   for (std::string value : {"0", "4194304", "+4194304", "4k", "-1"}) {
     SCOPED_TRACE(value);
     TemporaryFolder folder;
-    expect_success_output(run_in(folder, {"new", "--name", "demo"}, {"QUILLMAR_MIN_STACK=" + value}),
-                          R"("demo")");
+    const RunResult run =
+        run_in(folder, {"new", "--name", "demo"}, {"QUILLMAR_MIN_STACK=" + value});
+    expect_success_output(run, R"("demo")");
   }
 }
 

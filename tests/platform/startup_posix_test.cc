@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdint>
 
 #include "platform/failure.h"
 #include "platform/platform.h"
@@ -48,6 +51,24 @@ TEST(StartupDeathTest, StackOverflowNamesTheThread) {
               ::testing::KilledBySignal(SIGABRT), "\nthread 'main' has overflowed its stack\n");
   EXPECT_EXIT(run_program(1, arguments, overflow_a_worker), ::testing::KilledBySignal(SIGABRT),
               "\nthread '<unnamed>' has overflowed its stack\n");
+}
+
+void touch_unmapped_memory() { *reinterpret_cast<volatile int*>(std::uintptr_t{64}) = 1; }
+
+// Any other fault, caused or sent, is left to the handling that was there before.
+TEST(StartupDeathTest, OtherFaultsAreNotReportedAsOverflow) {
+#if defined(QUILLMAR_SANITIZE)
+  EXPECT_EXIT(run_program(1, arguments, touch_unmapped_memory), ::testing::ExitedWithCode(1),
+              "AddressSanitizer: SEGV");
+#else
+  EXPECT_EXIT(run_program(1, arguments, touch_unmapped_memory),
+              ::testing::KilledBySignal(SIGSEGV), "^$");
+#endif
+  const auto did_not_go_on = [](int status) {
+    return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  };
+  EXPECT_EXIT(run_program(1, arguments, [] { ::raise(SIGSEGV); }), did_not_go_on,
+              "");
 }
 
 }  // namespace
