@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/platform.h"
@@ -68,6 +70,40 @@ TEST(Console, ARedirectedStreamGetsTheBytesUnchanged) {
   const std::string bytes = "caf\xC3\xA9\r\n\xED\xA0\x80 \xFF";  // not all of it UTF-8
   print(Stream::Error, bytes);
   EXPECT_EQ(err.drain(), bytes);
+}
+
+TEST(Console, EachMessageStaysWholeAcrossThreads) {
+  ASSERT_TRUE(flush_output());
+  wchar_t folder[MAX_PATH], name[MAX_PATH];
+  ASSERT_GT(::GetTempPathW(MAX_PATH, folder), 0u);
+  ASSERT_NE(::GetTempFileNameW(folder, L"qlm", 0, name), 0u);
+  HANDLE file = ::CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  // Messages of several pieces each: without the lock they interleave.
+  constexpr int kThreads = 4, kMessages = 20, kLength = 3 << 20;
+  {
+    StandardHandle output(STD_OUTPUT_HANDLE, file);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([t] {
+        std::string line(kLength, static_cast<char>('a' + t));
+        line += '\n';
+        for (int m = 0; m < kMessages; ++m) print(Stream::Output, line);
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+  }
+  std::string written(std::size_t{kThreads} * kMessages * (kLength + 1), '\0');
+  ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+  DWORD got = 0;
+  ASSERT_TRUE(::ReadFile(file, written.data(), static_cast<DWORD>(written.size()), &got, nullptr));
+  ::CloseHandle(file);
+  ASSERT_EQ(got, written.size());
+  for (std::size_t start = 0; start < written.size(); start += kLength + 1) {
+    std::string_view line(written.data() + start, kLength + 1);
+    ASSERT_EQ(line.find_first_not_of(line[0]), std::size_t{kLength}) << "torn at " << start;
+  }
 }
 
 TEST(Console, AFailedWriteIsAnInternalFailureForPrintAndFalseForTryPrint) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/platform.h"
 #include "platform/report.h"
 #include "platform/startup.h"
 
@@ -34,6 +35,15 @@ void overflow() {
   recurse(0);
 }
 
+// A worker that prepares itself as the program's worker does, then overflows.
+void overflow_on_a_worker() {
+  StartedThread worker = start_thread(0, [] {
+    (void)prepare_overflow_report();
+    overflow();
+  });
+  if (worker.handle) (void)join_thread(*worker.handle);
+}
+
 void entry_that_returns() {}
 
 TEST(StartupDeathTest, TheEntryRunsUnderTheFailureReport) {
@@ -47,6 +57,12 @@ TEST(StartupDeathTest, TheEntryRunsUnderTheFailureReport) {
 TEST(StartupDeathTest, AStackOverflowIsReportedWithTheThreadsName) {
   EXPECT_EXIT(run_program(0, nullptr, overflow), ::testing::ExitedWithCode(kStackOverflowStatus),
               "\nthread 'main' has overflowed its stack\n");
+}
+
+TEST(StartupDeathTest, AWorkersOverflowIsReportedAsUnnamed) {
+  EXPECT_EXIT(run_program(0, nullptr, overflow_on_a_worker),
+              ::testing::ExitedWithCode(kStackOverflowStatus),
+              "\nthread '<unnamed>' has overflowed its stack\n");
 }
 
 TEST(StartupDeathTest, FailFastEndsWithThePlatformsStatus) {
