@@ -166,7 +166,8 @@ void exit_process(int status) {
 
 void exit_process_now(int status) {
   ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(status));
-  ::ExitProcess(static_cast<UINT>(status));  // not reached: TerminateProcess of oneself does not return
+  // Not reached: TerminateProcess of the calling process does not return.
+  ::ExitProcess(static_cast<UINT>(status));
 }
 
 }  // namespace quillmar::platform

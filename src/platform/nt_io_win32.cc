@@ -60,7 +60,8 @@ DWORD write_whole(HANDLE handle, std::string_view bytes) {
                                   nullptr, nullptr);
     status = finished(handle, status, io);
     if (!NT_SUCCESS(status)) return win32_error(status);
-    if (io.Information == 0) return ERROR_WRITE_FAULT;  // a write that takes nothing would loop for ever
+    // A write that takes nothing would loop for ever.
+    if (io.Information == 0) return ERROR_WRITE_FAULT;
     bytes.remove_prefix(std::min<std::size_t>(io.Information, bytes.size()));
   }
   return 0;

@@ -8,7 +8,7 @@
 
 namespace quillmar::platform {
 
-/// Appends everything up to the end of the data (or a broken pipe); a Win32 error code, 0 on success.
+/// Appends all up to the end of the data or a broken pipe; a Win32 error code, 0 on success.
 DWORD read_to_end(HANDLE handle, std::string& bytes);
 
 /// Writes every byte; a Win32 error code, 0 on success.

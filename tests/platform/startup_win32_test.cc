@@ -51,7 +51,8 @@ TEST(StartupDeathTest, TheEntryRunsUnderTheFailureReport) {
   EXPECT_EXIT(run_program(0, nullptr, raise_failure), ::testing::ExitedWithCode(101),
               "thread 'main' panicked at tests/platform/startup_win32_test.cc:\\d+:\\d+:\n"
               "broken on purpose\n"
-              "note: run with `QUILLMAR_BACKTRACE=1` environment variable to display a backtrace\n");
+              "note: run with `QUILLMAR_BACKTRACE=1` environment variable to display a "
+              "backtrace\n");
 }
 
 TEST(StartupDeathTest, AStackOverflowIsReportedWithTheThreadsName) {
