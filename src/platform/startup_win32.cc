@@ -26,6 +26,19 @@ void describe_main_thread() {
   if (describe != nullptr) describe(::GetCurrentThread(), L"main");
 }
 
+// The argument parser colours its messages with escape sequences when a stream is a
+// console; a console shows them as colours only in this mode. Where the system lacks
+// the mode, the call fails and the console stays as it was.
+void let_consoles_take_escape_sequences() {
+  for (DWORD which : {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+    HANDLE handle = ::GetStdHandle(which);
+    DWORD mode = 0;
+    if (::GetConsoleMode(handle, &mode)) {
+      ::SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    }
+  }
+}
+
 void write_raw(std::string_view text) {
   // No lock and no allocation: the thread has only its guaranteed stack left.
   DWORD written = 0;
@@ -62,6 +75,7 @@ int run_program(int argc, char** argv, void (*entry)()) {
   set_process_arguments(argc, argv);
   set_thread_name("main");
   describe_main_thread();
+  let_consoles_take_escape_sequences();
   ::AddVectoredExceptionHandler(0, on_exception);
   OverflowSetup overflow = prepare_overflow_report();
   int status = 0;
