@@ -114,6 +114,8 @@ int run_program(int argc, char** argv, void (*entry)()) {
   set_thread_name("main");
   ::pthread_setname_np(::pthread_self(), "main");
   install_fault_handler();
+  // A closed pipe must fail the write (an internal failure, status 101), not kill us.
+  ::signal(SIGPIPE, SIG_IGN);
   OverflowSetup overflow = prepare_overflow_report();
   int status = 0;
   try {

@@ -53,7 +53,10 @@ TEST(StartupDeathTest, StackOverflowNamesTheThread) {
               "\nthread '<unnamed>' has overflowed its stack\n");
 }
 
-void touch_unmapped_memory() { *reinterpret_cast<volatile int*>(std::uintptr_t{64}) = 1; }
+void touch_unmapped_memory() {
+  volatile std::uintptr_t address = 64;  // volatile: the optimiser may not reason about it
+  *reinterpret_cast<volatile int*>(address) = 1;
+}
 
 // Any other fault, caused or sent, is left to the handling that was there before.
 TEST(StartupDeathTest, OtherFaultsAreNotReportedAsOverflow) {
