@@ -30,6 +30,7 @@ struct PassState {
   bool join_open = false;             // an output statement's argument list is being joined
   std::size_t join_depth = 0;         // parentheses open in the joined list, its own included
   std::size_t parameter_depth = 0;    // parentheses open in a function head's parameter list
+  std::optional<std::size_t> for_variable;  // the identifier right after the last "for"
   std::optional<CountingLoop> loop;   // the loop whose "do" still has to close its head
 };
 
@@ -55,6 +56,7 @@ void forget_open_constructs(PassState& state) {
   state.join_open = false;
   state.join_depth = 0;
   state.parameter_depth = 0;
+  state.for_variable.reset();
   state.loop.reset();
 }
 
@@ -135,9 +137,12 @@ void rewrite_equal(Pass& pass, std::size_t i) {
 }
 
 // for i := 1 to n do -> for(i = parseFloat(1);i <= n;i++)   (the "do" closes the head)
+// The variable is the one assigned right after "for", so that a start value of several
+// tokens (for i := a + 1 to n) cannot be taken for it; otherwise it stands three back.
 void rewrite_loop_bound(Pass& pass, std::size_t i, bool counts_down) {
   append(pass, {K::Semicolon});
-  const std::size_t variable = i - 3;
+  const std::size_t variable = pass.state.for_variable.value_or(i - 3);
+  pass.state.for_variable.reset();
   if (kind_at(pass.input, variable) != K::Identifier) {
     append(pass, {K::Semicolon});
     pass.state.loop.reset();
@@ -270,6 +275,10 @@ void rewrite_token(Pass& pass, std::size_t i) {
       if (!matches(pass.input, i - 1, K::Semicolon)) append(pass, {K::Newline});
       return append(pass, {K::Else});
     case K::For:  // for -> for(
+      pass.state.for_variable.reset();
+      if (kind_at(pass.input, i + 1) == K::Identifier && kind_at(pass.input, i + 2) == K::Assign) {
+        pass.state.for_variable = i + 1;
+      }
       return append(pass, {K::For, K::LeftParen});
     case K::To:  // to n -> ;i <= n
       return rewrite_loop_bound(pass, i, false);

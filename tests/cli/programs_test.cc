@@ -85,6 +85,8 @@ TEST(PascalToJavascript, Loops) {
       {"for i := 10 downto 1 do", "for(i = parseFloat(10);i >= parseFloat(1);i--)"},
       {"for i := a to n do", "for(i = a;i <= n;i++)"},
       {"for i := 1 to n - 1 do", "for(i = parseFloat(1);i <= n-parseFloat(1);i++)"},
+      {"for i := a - 1 to n do", "for(i = a-parseFloat(1);i <= n;i++)"},
+      {"for i := a div 2 downto 0 do", "for(i = a / parseFloat(2);i >= parseFloat(0);i--)"},
       // No variable three tokens before "to": both ";" at once, and "do" only closes.
       {"for a[1] := 1 to 3 do", "for(a[parseFloat(1)] = parseFloat(1);;parseFloat(3))"},
       {"while a and x < 5 do", "while (a && x < parseFloat(5))"},
