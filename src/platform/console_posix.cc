@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/failure.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace quillmar::platform {
@@ -119,5 +120,14 @@ void exit_process(int status) {
 }
 
 void exit_process_now(int status) { ::_exit(status); }
+
+void write_error_raw(std::string_view text) {
+  // Only async-signal-safe calls here.
+  while (!text.empty()) {
+    ssize_t put = ::write(STDERR_FILENO, text.data(), text.size());
+    if (put <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(put));
+  }
+}
 
 }  // namespace quillmar::platform

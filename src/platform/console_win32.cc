@@ -7,6 +7,7 @@
 
 #include "platform/failure.h"
 #include "platform/nt_io_win32.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 #include "platform/wide_text_win32.h"
 
@@ -168,6 +169,13 @@ void exit_process_now(int status) {
   ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(status));
   // Not reached: TerminateProcess of the calling process does not return.
   ::ExitProcess(static_cast<UINT>(status));
+}
+
+void write_error_raw(std::string_view text) {
+  // One plain WriteFile: the caller may have only its guaranteed stack left.
+  DWORD written = 0;
+  ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()),
+              &written, nullptr);
 }
 
 }  // namespace quillmar::platform

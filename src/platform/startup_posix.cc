@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/failure.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 #include "platform/report.h"
 
@@ -46,15 +47,6 @@ GuardRange current_guard_range() {
   return {low > guard ? low - guard : 0, low + page};
 }
 
-void write_raw(std::string_view text) {
-  // Only async-signal-safe calls here; a failed write has nowhere to be reported.
-  while (!text.empty()) {
-    ssize_t put = ::write(STDERR_FILENO, text.data(), text.size());
-    if (put <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(put));
-  }
-}
-
 // The handlers that were in place before ours (the system's, or a sanitizer's), for the
 // faults that are not an overflow. Set once at start-up, before any other thread exists.
 struct sigaction previous_segv_action {};
@@ -64,9 +56,9 @@ extern "C" void on_fault(int signal_number, siginfo_t* info, void*) {
   const GuardRange& guard = this_thread_guard();
   const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
   if (address >= guard.low && address < guard.high) {
-    write_raw("\nthread '");
-    write_raw(thread_name());
-    write_raw("' has overflowed its stack\n");
+    write_error_raw("\nthread '");
+    write_error_raw(thread_name());
+    write_error_raw("' has overflowed its stack\n");
     ::abort();
   }
   // Not an overflow: the earlier handler takes it when the fault happens again on return,

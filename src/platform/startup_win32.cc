@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/failure.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 #include "platform/report.h"
 
@@ -39,19 +40,12 @@ void let_consoles_take_escape_sequences() {
   }
 }
 
-void write_raw(std::string_view text) {
-  // No lock and no allocation: the thread has only its guaranteed stack left.
-  DWORD written = 0;
-  ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()),
-              &written, nullptr);
-}
-
 // Reports an overflow and lets the system go on to end the process.
 LONG WINAPI on_exception(EXCEPTION_POINTERS* exception) {
   if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
-    write_raw("\nthread '");
-    write_raw(thread_name());
-    write_raw("' has overflowed its stack\n");
+    write_error_raw("\nthread '");
+    write_error_raw(thread_name());
+    write_error_raw("' has overflowed its stack\n");
   }
   return EXCEPTION_CONTINUE_SEARCH;
 }

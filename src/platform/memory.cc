@@ -1,13 +1,12 @@
 // Out of memory: every allocation through operator new that the system refuses ends the
 // process at once, after one line with the requested byte count.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
+#include "platform/os.h"
 #include "platform/report.h"
 
 // The sanitizers bring their own allocator and operator new; ours would hide their reports.
@@ -21,7 +20,7 @@ namespace {
   // left to build the line in, and the failed allocation may be one made under that lock.
   char line[64];
   int length = std::snprintf(line, sizeof line, "memory allocation of %zu bytes failed\n", size);
-  if (length > 0) (void)!::write(STDERR_FILENO, line, static_cast<std::size_t>(length));
+  if (length > 0) write_error_raw({line, static_cast<std::size_t>(length)});
   fail_fast();
 }
 
