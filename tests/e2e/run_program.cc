@@ -105,6 +105,18 @@ struct ChildStream {
   ::_exit(127);
 }
 
+// Copies the program into `folder` with modes that let any user run it; returns the copy's path.
+std::string copy_for_any_user(const std::string& program, const TemporaryFolder& folder) {
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::path(folder.path()) / fs::path(program).filename();
+  fs::copy_file(program, copy);
+  const auto everyone = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(folder.path(), everyone);
+  fs::permissions(copy, everyone);
+  return copy.string();
+}
+
 // Reads both capture pipes to their ends together, so that neither can fill up and stall the child.
 void drain(Pipe* out, Pipe* err, RunResult& result) {
   std::array<char, 65536> buffer;
@@ -157,11 +169,17 @@ RunResult run_program(const RunOptions& options) {
   const char* directory =
       options.working_directory.empty() ? nullptr : options.working_directory.c_str();
 
+  // Another user may not reach the build folder (a clone under a private folder):
+  // that user runs a copy of the program from a folder open to everyone.
+  std::optional<TemporaryFolder> program_copy;
+  std::string program = options.program;
+  if (options.user_id) program = copy_for_any_user(options.program, program_copy.emplace());
+
   pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     become_program(streams, directory, options.address_space_limit, options.user_id,
-                   options.program.c_str(), argv.data(), envp.data(), exec_pipe.write_end);
+                   program.c_str(), argv.data(), envp.data(), exec_pipe.write_end);
   }
   out_pipe.close_write();
   err_pipe.close_write();
