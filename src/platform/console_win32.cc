@@ -1,9 +1,10 @@
-// The console streams on Windows, and the process end that flushes them.
+// The console streams on Windows: the writes to the handles (converted for a console), the
+// terminal test, and the process end.
 #include <windows.h>
 
 #include <algorithm>
-#include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/failure.h"
 #include "platform/nt_io_win32.h"
@@ -16,19 +17,6 @@ namespace {
 
 // The most UTF-16 units handed to one WriteConsoleW call.
 constexpr std::size_t kConsoleUnits = 4096;
-
-// One lock for both streams: a message is written whole while it is held, and
-// the process end flushes standard output only when no thread is printing.
-std::mutex& console_mutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-// Standard output's bytes that wait for their line to end. Guarded by console_mutex().
-std::string& pending_output() {
-  static std::string pending;
-  return pending;
-}
 
 HANDLE handle_of(Stream stream) {
   switch (stream) {
@@ -60,54 +48,6 @@ DWORD write_console(HANDLE handle, std::string_view bytes) {
   return 0;
 }
 
-// Every byte to the stream: converted for a console, unchanged when redirected.
-DWORD write_stream(Stream stream, std::string_view bytes) {
-  if (bytes.empty()) return 0;
-  HANDLE handle = handle_of(stream);
-  return is_console(handle) ? write_console(handle, bytes) : write_whole(handle, bytes);
-}
-
-// Writes out what is pending; the buffer is emptied even on failure, so that a
-// stream that failed once does not make every later flush fail with old bytes.
-DWORD flush_pending_locked() {
-  std::string& pending = pending_output();
-  DWORD error = write_stream(Stream::Output, pending);
-  pending.clear();
-  return error;
-}
-
-// Line buffering: everything up to the message's last line feed goes out now,
-// the rest waits for a later line feed or for the flush at the process end.
-DWORD print_output_locked(std::string_view message) {
-  std::string& pending = pending_output();
-  std::size_t last_line_end = message.rfind('\n');
-  if (last_line_end == std::string_view::npos) {
-    pending.append(message);
-    return 0;
-  }
-  // The pending part and the message's complete lines go out in one write.
-  pending.append(message.substr(0, last_line_end + 1));
-  DWORD error = flush_pending_locked();
-  pending.assign(message.substr(last_line_end + 1));
-  return error;
-}
-
-// 0 when the whole message reached the stream, else the Win32 error code.
-DWORD print_whole(Stream stream, std::string_view message) {
-  std::lock_guard lock(console_mutex());
-  switch (stream) {
-    case Stream::Output: return print_output_locked(message);
-    case Stream::Error: return write_stream(Stream::Error, message);
-  }
-  return 0;
-}
-
-std::string print_failure_text(Stream stream, DWORD error) {
-  std::string text = stream == Stream::Output ? "failed printing to stdout: "
-                                              : "failed printing to stderr: ";
-  return text + error_description(error);
-}
-
 // The pipe name of a mintty-style terminal: "\msys-<id>-pty<n>-to-master" and the like.
 bool is_pty_pipe_name(std::wstring_view name) {
   const bool shell = name.find(L"msys-") != std::wstring_view::npos ||
@@ -135,20 +75,17 @@ bool any_standard_stream_is_console() {
 
 }  // namespace
 
-void print(Stream stream, std::string_view message) {
-  if (DWORD error = print_whole(stream, message); error != 0) {
-    internal_failure(print_failure_text(stream, error));
-  }
+// Converted for a console, unchanged when redirected.
+OsError write_stream(Stream stream, std::string_view bytes) {
+  if (bytes.empty()) return 0;
+  HANDLE handle = handle_of(stream);
+  return is_console(handle) ? write_console(handle, bytes) : write_whole(handle, bytes);
 }
 
-bool try_print(Stream stream, std::string_view message) {
-  return print_whole(stream, message) == 0;
-}
+std::string describe_os_error(OsError error) { return error_description(error); }
 
-bool flush_output() {
-  std::lock_guard lock(console_mutex());
-  return flush_pending_locked() == 0;
-}
+// Raised here, so that the report names this file as the place of the failure.
+void raise_print_failure(std::string message) { internal_failure(std::move(message)); }
 
 bool is_terminal(Stream stream) {
   HANDLE handle = handle_of(stream);
@@ -157,13 +94,7 @@ bool is_terminal(Stream stream) {
   return !any_standard_stream_is_console() && is_pty_pipe(handle);
 }
 
-void exit_process(int status) {
-  // A thread in the middle of a print keeps the lock; then nothing is flushed,
-  // rather than waiting for it or cutting into its message.
-  std::unique_lock lock(console_mutex(), std::try_to_lock);
-  if (lock.owns_lock()) flush_pending_locked();
-  ::ExitProcess(static_cast<UINT>(status));
-}
+void end_process(int status) { ::ExitProcess(static_cast<UINT>(status)); }
 
 void exit_process_now(int status) {
   ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(status));

@@ -2,9 +2,28 @@
 // files define them.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace quillmar::platform {
+
+/// A system error code (errno on POSIX, a Win32 error code on Windows); 0 is none.
+using OsError = std::uint32_t;
+
+/// Writes every byte to the stream, as its own text for a console; 0 or the error that stopped it.
+OsError write_stream(Stream stream, std::string_view bytes);
+
+/// The system's description of `error` followed by " (os error N)".
+std::string describe_os_error(OsError error);
+
+/// Raises the internal failure of a failed print, placed in the system's console file.
+[[noreturn]] void raise_print_failure(std::string message);
+
+/// Ends the process, every thread of it, with `status`; flushes nothing.
+[[noreturn]] void end_process(int status);
 
 /// Writes to standard error without lock or allocation, as a fault handler may; drops a failure.
 void write_error_raw(std::string_view text);
