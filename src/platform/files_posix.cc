@@ -1,4 +1,4 @@
-// Whole-file reads and writes, file creation and folder creation on POSIX systems.
+// Opening, reading, writing and closing files, and creating folders, on POSIX systems.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/os.h"
 #include "platform/platform.h"
-#include "unicode/unicode.h"
 
 namespace quillmar::platform {
 namespace {
@@ -33,20 +33,31 @@ FileFailure failure_of(int error) {
 
 int descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
 
-// Opens `path` for writing; the open file, or the kind of failure.
-CreatedFile open_for_writing(std::string_view path) {
-  std::optional<std::string> name = c_path(path);
-  if (!name) return {File(), FileFailure::Other};
+// open(2), started again when a signal interrupts it; the descriptor, or -1 with errno set.
+int open_retrying(const std::string& name, int flags, mode_t mode = 0) {
   int fd;
   do {
-    fd = ::open(name->c_str(), kWriteFlags, kNewFileMode);
+    fd = ::open(name.c_str(), flags, mode);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return {File(), failure_of(errno)};
-  return {File(fd), std::nullopt};
+  return fd;
 }
 
-// Reads to the end of the data; false on any failure.
-bool read_all(int fd, std::string& bytes) {
+}  // namespace
+
+void close_handle(std::intptr_t handle) {
+  // No retry on EINTR: on Linux the descriptor is gone either way.
+  ::close(descriptor(handle));
+}
+
+File open_for_reading(std::string_view path) {
+  std::optional<std::string> name = c_path(path);
+  if (!name) return File();
+  int fd = open_retrying(*name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  return fd < 0 ? File() : File(fd);
+}
+
+bool read_all(const File& file, std::string& bytes) {
+  const int fd = descriptor(file.handle());
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
     bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -64,8 +75,16 @@ bool read_all(int fd, std::string& bytes) {
   }
 }
 
-// Writes every byte; the kind of failure, or nothing.
-std::optional<FileFailure> write_all(int fd, std::string_view bytes) {
+CreatedFile create_file(std::string_view path) {
+  std::optional<std::string> name = c_path(path);
+  if (!name) return {File(), FileFailure::Other};
+  int fd = open_retrying(*name, kWriteFlags, kNewFileMode);
+  if (fd < 0) return {File(), failure_of(errno)};
+  return {File(fd), std::nullopt};
+}
+
+std::optional<FileFailure> write_all(const File& file, std::string_view bytes) {
+  const int fd = descriptor(file.handle());
   while (!bytes.empty()) {
     ssize_t put = ::write(fd, bytes.data(), std::min(bytes.size(), kChunk));
     if (put > 0) {
@@ -78,48 +97,6 @@ std::optional<FileFailure> write_all(int fd, std::string_view bytes) {
   }
   return std::nullopt;
 }
-
-}  // namespace
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    close();
-    handle_ = other.handle_;
-    other.handle_ = kNone;
-  }
-  return *this;
-}
-
-void File::close() {
-  // No retry on EINTR: on Linux the descriptor is gone either way.
-  if (is_open()) ::close(descriptor(handle_));
-  handle_ = kNone;
-}
-
-std::optional<std::string> read_file_utf8(std::string_view path) {
-  std::optional<std::string> name = c_path(path);
-  if (!name) return std::nullopt;
-  std::string bytes;
-  {
-    int fd;
-    do {
-      fd = ::open(name->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return std::nullopt;
-    File file(fd);
-    if (!read_all(fd, bytes)) return std::nullopt;
-  }  // closed before the content is judged
-  if (!unicode::is_valid_utf8(bytes)) return std::nullopt;
-  return bytes;
-}
-
-std::optional<FileFailure> write_file(std::string_view path, std::string_view bytes) {
-  CreatedFile opened = open_for_writing(path);
-  if (opened.failure) return opened.failure;
-  return write_all(descriptor(opened.file.handle()), bytes);
-}
-
-CreatedFile create_file(std::string_view path) { return open_for_writing(path); }
 
 bool create_directory(std::string_view path) {
   std::optional<std::string> name = c_path(path);

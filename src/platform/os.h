@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,18 @@ std::string describe_os_error(OsError error);
 
 /// Ends the process, every thread of it, with `status`; flushes nothing.
 [[noreturn]] void end_process(int status);
+
+/// Closes an open file's handle.
+void close_handle(std::intptr_t handle);
+
+/// Opens an existing file for reading; a closed File when that fails.
+File open_for_reading(std::string_view path);
+
+/// Appends the file's bytes to the end of its data to `bytes`; false on any failure.
+bool read_all(const File& file, std::string& bytes);
+
+/// Writes every byte to the file; the kind of failure, or nothing.
+std::optional<FileFailure> write_all(const File& file, std::string_view bytes);
 
 /// Writes to standard error without lock or allocation, as a fault handler may; drops a failure.
 void write_error_raw(std::string_view text);
