@@ -38,6 +38,10 @@ bool read_all(const File& file, std::string& bytes);
 /// Writes every byte to the file; the kind of failure, or nothing.
 std::optional<FileFailure> write_all(const File& file, std::string_view bytes);
 
+/// Sets up the process before the program's entry: the main thread's system name, the fault
+/// handler, and how the standard streams behave.
+void set_up_process();
+
 /// Writes to standard error without lock or allocation, as a fault handler may; drops a failure.
 void write_error_raw(std::string_view text);
 

@@ -28,6 +28,9 @@ struct OverflowSetup {
 /// Prepares the calling thread to report its own stack overflow.
 OverflowSetup prepare_overflow_report();
 
+/// Writes the calling thread's stack-overflow line to standard error, as a fault handler may.
+void report_stack_overflow();
+
 /// Records the arguments, prepares the main thread and runs `entry`; the status for main.
 int run_program(int argc, char** argv, void (*entry)());
 

@@ -1,5 +1,5 @@
-// The process start-up on POSIX systems: the main thread's name and overflow report, the
-// top that reports an internal failure, and the final flush.
+// The process start-up on POSIX systems: the fault handler that reports a stack overflow,
+// the alternate stack it runs on, and the signals and thread name set before the entry.
 #include "platform/startup.h"
 
 #include <pthread.h>
@@ -8,17 +8,11 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
-#include "platform/failure.h"
 #include "platform/os.h"
-#include "platform/platform.h"
-#include "platform/report.h"
 
 namespace quillmar::platform {
 namespace {
-
-constexpr int kInternalFailureStatus = 101;
 
 // The addresses just below the calling thread's stack; a fault there is an overflow.
 struct GuardRange {
@@ -56,9 +50,7 @@ extern "C" void on_fault(int signal_number, siginfo_t* info, void*) {
   const GuardRange& guard = this_thread_guard();
   const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
   if (address >= guard.low && address < guard.high) {
-    write_error_raw("\nthread '");
-    write_error_raw(thread_name());
-    write_error_raw("' has overflowed its stack\n");
+    report_stack_overflow();
     ::abort();
   }
   // Not an overflow: the earlier handler takes it when the fault happens again on return,
@@ -101,22 +93,11 @@ OverflowSetup prepare_overflow_report() {
   return setup;
 }
 
-int run_program(int argc, char** argv, void (*entry)()) {
-  set_process_arguments(argc, argv);
-  set_thread_name("main");
+void set_up_process() {
   ::pthread_setname_np(::pthread_self(), "main");
   install_fault_handler();
   // A closed pipe must fail the write (an internal failure, status 101), not kill us.
   ::signal(SIGPIPE, SIG_IGN);
-  OverflowSetup overflow = prepare_overflow_report();
-  int status = 0;
-  try {
-    entry();
-  } catch (const InternalFailure& failure) {
-    report_internal_failure(failure);
-    status = kInternalFailureStatus;
-  }
-  exit_process(status);
 }
 
 }  // namespace quillmar::platform

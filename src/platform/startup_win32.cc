@@ -1,20 +1,14 @@
-// The process start-up on Windows: the main thread's name and overflow report, the top that
-// reports an internal failure, and the final flush.
+// The process start-up on Windows: the handler that reports a stack overflow, the stack it
+// is guaranteed, and the thread name and console mode set before the entry.
 #include "platform/startup.h"
 
 #include <windows.h>
 
-#include <string_view>
-
-#include "platform/failure.h"
 #include "platform/os.h"
-#include "platform/platform.h"
 #include "platform/report.h"
 
 namespace quillmar::platform {
 namespace {
-
-constexpr int kInternalFailureStatus = 101;
 
 // SetThreadDescription came with Windows 10 1607; older systems and Wine may lack it.
 using SetThreadDescriptionFunction = HRESULT(WINAPI*)(HANDLE, PCWSTR);
@@ -43,9 +37,7 @@ void let_consoles_take_escape_sequences() {
 // Reports an overflow and lets the system go on to end the process.
 LONG WINAPI on_exception(EXCEPTION_POINTERS* exception) {
   if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
-    write_error_raw("\nthread '");
-    write_error_raw(thread_name());
-    write_error_raw("' has overflowed its stack\n");
+    report_stack_overflow();
   }
   return EXCEPTION_CONTINUE_SEARCH;
 }
@@ -65,21 +57,10 @@ OverflowSetup prepare_overflow_report() {
   return setup;
 }
 
-int run_program(int argc, char** argv, void (*entry)()) {
-  set_process_arguments(argc, argv);
-  set_thread_name("main");
+void set_up_process() {
   describe_main_thread();
   let_consoles_take_escape_sequences();
   ::AddVectoredExceptionHandler(0, on_exception);
-  OverflowSetup overflow = prepare_overflow_report();
-  int status = 0;
-  try {
-    entry();
-  } catch (const InternalFailure& failure) {
-    report_internal_failure(failure);
-    status = kInternalFailureStatus;
-  }
-  exit_process(status);
 }
 
 }  // namespace quillmar::platform
