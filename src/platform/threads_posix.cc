@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace quillmar::platform {
@@ -30,11 +31,6 @@ std::string_view error_kind(int error) {
 std::string describe_start_error(int error) {
   return std::string(std::strerror(error)) + " (os error " + std::to_string(error) + ", kind " +
          std::string(error_kind(error)) + ")";
-}
-
-// "<message> (os error <code>)": the description after "failed to join on thread: ".
-std::string describe_wait_error(int error) {
-  return std::string(std::strerror(error)) + " (os error " + std::to_string(error) + ")";
 }
 
 // Sets the reservation; the system may ask for at least PTHREAD_STACK_MIN or for whole
@@ -88,7 +84,8 @@ StartedThread start_thread(std::uint64_t stack_size, std::function<void()> routi
 
 std::optional<std::string> join_thread(std::intptr_t handle) {
   int error = ::pthread_join(static_cast<pthread_t>(handle), nullptr);
-  if (error != 0) return describe_wait_error(error);
+  // "<message> (os error <code>)": the description after "failed to join on thread: ".
+  if (error != 0) return describe_os_error(static_cast<OsError>(error));
   return std::nullopt;
 }
 

@@ -6,10 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace quillmar::platform {
+
+/// A path that a write and a create refuse, and how.
+struct RefusedPath {
+  std::string path;
+  FileFailure want;
+};
 
 class FilesTest : public ::testing::Test {
  protected:
@@ -38,6 +47,17 @@ class FilesTest : public ::testing::Test {
   std::string content(std::string_view relative) const {
     std::ifstream file(root_ / relative, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  /// Both a write and a create of each path fail as it says, and leave no file open.
+  static void expect_refused(std::span<const RefusedPath> cases) {
+    for (const RefusedPath& c : cases) {
+      SCOPED_TRACE(c.path);
+      EXPECT_EQ(write_file(c.path, "text"), c.want);
+      CreatedFile created = create_file(c.path);
+      EXPECT_EQ(created.failure, c.want);
+      EXPECT_FALSE(created.file.is_open());
+    }
   }
 
   std::filesystem::path root_;

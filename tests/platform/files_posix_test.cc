@@ -29,28 +29,15 @@ TEST_F(FilesTest, NewFilesGetReadWriteForAllLessTheUmask) {
   }
 }
 
-TEST_F(FilesTest, WriteAndCreateTellNotFoundFromOtherFailures) {
-  fs::create_directory(root_ / "folder");
+TEST_F(FilesTest, AFileWhereAFolderShouldBeIsNotFound) {
   put("file", "x");
-  struct Case {
-    std::string path;
-    FileFailure want;
-  };
-  const Case cases[] = {
-      {path("no-such-folder/out.js"), FileFailure::NotFound},
-      {path("file/out.js"), FileFailure::NotFound},  // a file where a folder should be
-      {"", FileFailure::NotFound},
-      {path("folder"), FileFailure::Other},
-      {path("nul") + std::string(1, '\0') + "x", FileFailure::Other},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    EXPECT_EQ(write_file(c.path, "text"), c.want);
-    CreatedFile created = create_file(c.path);
-    EXPECT_EQ(created.failure, c.want);
-    EXPECT_FALSE(created.file.is_open());
-  }
-  EXPECT_FALSE(fs::exists(root_ / "no-such-folder"));  // no folder is ever made
+  const RefusedPath cases[] = {{path("file/out.js"), FileFailure::NotFound}};
+  expect_refused(cases);
+}
+
+TEST_F(FilesTest, APathWithANulByteNamesNoShorterFile) {
+  const RefusedPath cases[] = {{path("nul") + std::string(1, '\0') + "x", FileFailure::Other}};
+  expect_refused(cases);
   EXPECT_FALSE(fs::exists(root_ / "nul"));
 }
 

@@ -57,6 +57,18 @@ TEST_F(FilesTest, WriteCreatesOrReplacesWholly) {
   EXPECT_TRUE(fs::exists(root_ / "old.js"));
 }
 
+TEST_F(FilesTest, WriteAndCreateTellNotFoundFromOtherFailures) {
+  fs::create_directory(root_ / "folder");
+  const RefusedPath cases[] = {
+      {path("no-such-folder/out.js"), FileFailure::NotFound},
+      {"", FileFailure::NotFound},
+      {path("folder"), FileFailure::Other},
+      {path("nul") + std::string(1, '\0') + "x", FileFailure::Other},
+  };
+  expect_refused(cases);
+  EXPECT_FALSE(fs::exists(root_ / "no-such-folder"));  // no folder is ever made
+}
+
 TEST_F(FilesTest, CreateEmptiesAndKeepsTheFileOpenForASecondWrite) {
   put("out.js", "old");
   CreatedFile created = create_file(path("out.js"));

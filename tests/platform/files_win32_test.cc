@@ -35,27 +35,9 @@ TEST_F(FilesTest, PathsBeyondTheOldLengthLimitWork) {
   EXPECT_TRUE(::RemoveDirectoryW(long_folder.c_str()));
 }
 
-TEST_F(FilesTest, WriteAndCreateTellNotFoundFromOtherFailures) {
-  fs::create_directory(root_ / "folder");
-  struct Case {
-    std::string path;
-    FileFailure want;
-  };
-  const Case cases[] = {
-      {path("no-such-folder/out.js"), FileFailure::NotFound},
-      {"", FileFailure::NotFound},
-      {path("folder"), FileFailure::Other},
-      {path("nul") + std::string(1, '\0') + "x", FileFailure::Other},
-      {path("bad\xFFname"), FileFailure::Other},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    EXPECT_EQ(write_file(c.path, "text"), c.want);
-    CreatedFile created = create_file(c.path);
-    EXPECT_EQ(created.failure, c.want);
-    EXPECT_FALSE(created.file.is_open());
-  }
-  EXPECT_FALSE(fs::exists(root_ / "no-such-folder"));  // no folder is ever made
+TEST_F(FilesTest, APathThatIsNotUtf8IsRefused) {
+  const RefusedPath cases[] = {{path("bad\xFFname"), FileFailure::Other}};
+  expect_refused(cases);
 }
 
 TEST_F(FilesTest, AnOpenFileCanStillBeDeletedByOthers) {
