@@ -7,9 +7,8 @@
 
 #include <functional>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "console_threads.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 
@@ -131,22 +130,11 @@ TEST(Console, EachMessageStaysWholeAcrossThreads) {
   // Messages far beyond the pipe's atomic size: without the lock they interleave.
   constexpr int kThreads = 4, kMessages = 50, kLength = 20000;
   ChildRun run = in_child([] {
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-      threads.emplace_back([t] {
-        std::string line(kLength, static_cast<char>('a' + t));
-        line += '\n';
-        for (int m = 0; m < kMessages; ++m) print(Stream::Output, line);
-      });
-    }
-    for (std::thread& thread : threads) thread.join();
+    print_lines_from_threads(kThreads, kMessages, kLength);
     exit_process(0);
   });
   ASSERT_EQ(run.out.size(), std::size_t{kThreads * kMessages * (kLength + 1)});
-  for (std::size_t start = 0; start < run.out.size(); start += kLength + 1) {
-    std::string_view line(run.out.data() + start, kLength + 1);
-    ASSERT_EQ(line.find_first_not_of(line[0]), std::size_t{kLength}) << "torn at " << start;
-  }
+  expect_whole_lines(run.out, kLength);
 }
 
 TEST(Console, TerminalTestFollowsEachDescriptor) {

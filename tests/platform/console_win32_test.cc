@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "console_threads.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 
@@ -84,15 +83,7 @@ TEST(Console, EachMessageStaysWholeAcrossThreads) {
   constexpr int kThreads = 4, kMessages = 20, kLength = 3 << 20;
   {
     StandardHandle output(STD_OUTPUT_HANDLE, file);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-      threads.emplace_back([t] {
-        std::string line(kLength, static_cast<char>('a' + t));
-        line += '\n';
-        for (int m = 0; m < kMessages; ++m) print(Stream::Output, line);
-      });
-    }
-    for (std::thread& thread : threads) thread.join();
+    print_lines_from_threads(kThreads, kMessages, kLength);
   }
   std::string written(std::size_t{kThreads} * kMessages * (kLength + 1), '\0');
   ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
@@ -100,10 +91,7 @@ TEST(Console, EachMessageStaysWholeAcrossThreads) {
   ASSERT_TRUE(::ReadFile(file, written.data(), static_cast<DWORD>(written.size()), &got, nullptr));
   ::CloseHandle(file);
   ASSERT_EQ(got, written.size());
-  for (std::size_t start = 0; start < written.size(); start += kLength + 1) {
-    std::string_view line(written.data() + start, kLength + 1);
-    ASSERT_EQ(line.find_first_not_of(line[0]), std::size_t{kLength}) << "torn at " << start;
-  }
+  expect_whole_lines(written, kLength);
 }
 
 TEST(Console, AFailedWriteIsAnInternalFailureForPrintAndFalseForTryPrint) {
