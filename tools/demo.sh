@@ -2,6 +2,7 @@
 # Builds the program, creates the starter project in ./demo and compiles it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/install-packages.sh cmake ninja-build g++
 cmake --workflow --preset release
 program="$PWD/build/release/quillmar"
 rm -rf demo
