@@ -1,5 +1,6 @@
 // The operating-system layer: files, folders, console, environment, threads, process.
-// One interface; the *_posix.cc files implement it for POSIX, the *_win32.cc files for Windows.
+// One interface; the files without a suffix implement what both systems share, over the calls
+// of platform/os.h that the *_posix.cc and *_win32.cc files give.
 #pragma once
 
 #include <cstdint>
