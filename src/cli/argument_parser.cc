@@ -126,9 +126,9 @@ struct SimilarOption {
 std::optional<SimilarOption> most_similar_option(const CommandDefinition& command,
                                                  std::string_view typed) {
   std::optional<SimilarOption> best;
-  double best_similarity = kSuggestionThreshold;
+  Similarity best_similarity = kSuggestionThreshold;
   for (const auto& [name, option] : long_names(command)) {
-    const double similarity = jaro_similarity(typed, name);
+    const Similarity similarity = jaro_similarity(typed, name);
     if (similarity > best_similarity) {
       best = SimilarOption{name, option};
       best_similarity = similarity;
@@ -140,12 +140,12 @@ std::optional<SimilarOption> most_similar_option(const CommandDefinition& comman
 // Qualifying subcommand names and aliases, least similar first, ties in definition order.
 std::vector<std::string_view> similar_subcommands(const CommandDefinition& command,
                                                   std::string_view typed) {
-  std::vector<std::pair<double, std::string_view>> found;
+  std::vector<std::pair<Similarity, std::string_view>> found;
   for (const CommandDefinition& subcommand : command.subcommands) {
     std::vector<std::string_view> names{subcommand.name};
     names.insert(names.end(), subcommand.hidden_aliases.begin(), subcommand.hidden_aliases.end());
     for (std::string_view name : names) {
-      const double similarity = jaro_similarity(typed, name);
+      const Similarity similarity = jaro_similarity(typed, name);
       if (similarity > kSuggestionThreshold) found.emplace_back(similarity, name);
     }
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "unicode/unicode.h"
@@ -21,14 +22,41 @@ std::u32string characters_of(std::string_view text) {
   return characters;
 }
 
+// Compares a/b with c/d without multiplying them out, which could overflow: by their whole
+// parts, then by the reciprocals of what is left.
+std::strong_ordering compare_fractions(std::uint64_t a, std::uint64_t b, std::uint64_t c,
+                                       std::uint64_t d) {
+  for (;;) {
+    if (const std::strong_ordering whole = a / b <=> c / d; whole != 0) return whole;
+    a %= b;
+    c %= d;
+    if (a == 0 || c == 0) return a <=> c;
+    // a/b < c/d exactly when d/c < b/a.
+    std::swap(a, d);
+    std::swap(b, c);
+  }
+}
+
 }  // namespace
 
-double jaro_similarity(std::string_view typed, std::string_view candidate) {
+std::strong_ordering operator<=>(Similarity a, Similarity b) {
+  return compare_fractions(a.numerator, a.denominator, b.numerator, b.denominator);
+}
+
+bool operator==(Similarity a, Similarity b) { return (a <=> b) == 0; }
+
+double to_double(Similarity similarity) {
+  return static_cast<double>(similarity.numerator) / static_cast<double>(similarity.denominator);
+}
+
+Similarity jaro_similarity(std::string_view typed, std::string_view candidate) {
   const std::u32string a = characters_of(typed);
   const std::u32string b = characters_of(candidate);
-  if (a.empty() && b.empty()) return 1;
-  if (a.empty() || b.empty()) return 0;
-  if (a.size() == 1 && b.size() == 1) return a == b ? 1 : 0;
+  constexpr Similarity kSame{1, 1};
+  constexpr Similarity kNothingAlike{0, 1};
+  if (a.empty() && b.empty()) return kSame;
+  if (a.empty() || b.empty()) return kNothingAlike;
+  if (a.size() == 1 && b.size() == 1) return a == b ? kSame : kNothingAlike;
 
   // The window may be negative for short words; positions are compared as signed.
   const std::ptrdiff_t reach = static_cast<std::ptrdiff_t>(std::max(a.size(), b.size()) / 2) - 1;
@@ -50,11 +78,14 @@ double jaro_similarity(std::string_view typed, std::string_view candidate) {
       break;
     }
   }
-  if (matches == 0) return 0;
-  const double m = static_cast<double>(matches);
-  return (m / static_cast<double>(a.size()) + m / static_cast<double>(b.size()) +
-          (m - static_cast<double>(leftward)) / m) /
-         3;
+  if (matches == 0) return kNothingAlike;
+  // (m/|a| + m/|b| + (m-t)/m) / 3 over the common denominator 3·|a|·|b|·m; with m at most
+  // the shorter length, command-line words keep these products far below 2^64.
+  const std::uint64_t m = matches;
+  const std::uint64_t a_size = a.size();
+  const std::uint64_t b_size = b.size();
+  return {m * m * b_size + m * m * a_size + (m - leftward) * a_size * b_size,
+          3 * a_size * b_size * m};
 }
 
 }  // namespace quillmar

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quillmar {
 namespace {
 
@@ -32,14 +34,26 @@ TEST(Jaro, MatchesTheFiguresThatDecideSuggestions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " ~ " + c.candidate);
-    EXPECT_NEAR(jaro_similarity(c.typed, c.candidate), c.want, 0.00005);
+    EXPECT_NEAR(to_double(jaro_similarity(c.typed, c.candidate)), c.want, 0.00005);
   }
 }
 
 TEST(Jaro, MatchesOnlyWithinTheWindow) {
   // Two letters: the window is 0 wide, so swapped letters match nothing.
-  EXPECT_EQ(jaro_similarity("ab", "ba"), 0);
-  EXPECT_NEAR(jaro_similarity("abcd", "bacd"), (1.0 + 1.0 + 0.75) / 3, 1e-12);
+  EXPECT_EQ(jaro_similarity("ab", "ba"), (Similarity{0, 1}));
+  EXPECT_EQ(jaro_similarity("abcd", "bacd"), (Similarity{11, 12}));
+}
+
+// Ties and the threshold are decided on exact values, where floating point would err.
+TEST(Jaro, ComparesExactly) {
+  // (1 + 1/10 + 1) / 3 is 0.7 exactly, which does not qualify.
+  EXPECT_EQ(jaro_similarity("v", "javascript"), kSuggestionThreshold);
+  EXPECT_FALSE(jaro_similarity("nncre", "create") > kSuggestionThreshold);
+  // 0.7222 both ways, by different sums: a tie, so candidate order decides.
+  EXPECT_EQ(jaro_similarity("niet", "new"), jaro_similarity("niet", "init"));
+  EXPECT_LT(jaro_similarity("nei", "init"), jaro_similarity("nei", "new"));
+  EXPECT_GT((Similarity{2, 3}), (Similarity{3, 5}));
+  EXPECT_LT((Similarity{5, 7}), (Similarity{7, 9}));
 }
 
 }  // namespace
