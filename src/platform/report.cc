@@ -1,4 +1,4 @@
-// The internal-failure report: the thread's name, the place, the text, and the hint or the
+// The internal-failure report: the thread's name, the text, the place, and the hint or the
 // stack trace that each system prints its own way.
 #include "platform/report.h"
 
@@ -69,14 +69,15 @@ std::string_view source_relative_path(std::string_view path) {
 void report_internal_failure(const InternalFailure& failure) {
   // Only the first report of the process carries the hint.
   static std::atomic<bool> reported_before{false};
+  // One line: the thread, the text, then the place in the source.
   std::string report = "thread '";
   report += thread_name();
-  report += "' panicked at ";
+  report += "' panicked at '";
+  report += failure.message;
+  report += "', ";
   report += source_relative_path(failure.where.file_name());
   report += ':' + std::to_string(failure.where.line()) + ':' +
-            std::to_string(failure.where.column()) + ":\n";
-  report += failure.message;
-  report += '\n';
+            std::to_string(failure.where.column()) + '\n';
   try_print(Stream::Error, report);
   if (wants_backtrace()) {
     print_backtrace(kBacktraceHeading);

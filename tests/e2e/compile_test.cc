@@ -36,13 +36,15 @@ std::string shown_code(std::string_view javascript) {
   return "\n" + std::string(javascript) + "\n";
 }
 
-// The report with each number of its first line (the source line and column) as "N".
+// The report with each number of the place that ends its first line (the source line and
+// column) as "N".
 std::string with_place_masked(std::string_view report) {
   std::string masked;
-  std::size_t first_line_end = report.find('\n');
+  const std::size_t first_line_end = report.find('\n');
+  const std::size_t place = report.rfind(".cc:", first_line_end);
   for (std::size_t i = 0; i < report.size(); ++i) {
     bool digit = report[i] >= '0' && report[i] <= '9';
-    if (!digit || i >= first_line_end) {
+    if (!digit || i < place || i >= first_line_end) {
       masked += report[i];
     } else if (masked.empty() || masked.back() != 'N') {
       masked += 'N';
@@ -200,8 +202,8 @@ TEST(Compile, FailedConsoleWriteIsAnInternalFailure) {
   RunResult run = run_program(options);
   EXPECT_EQ(run.status, 101);
   EXPECT_EQ(with_place_masked(run.err),
-            "thread 'main' panicked at src/platform/console_posix.cc:N:N:\n"
-            "failed printing to stdout: No space left on device (os error 28)\n"
+            "thread 'main' panicked at 'failed printing to stdout: No space left on device (os "
+            "error 28)', src/platform/console_posix.cc:N:N\n"
             "note: run with `QUILLMAR_BACKTRACE=1` environment variable to display a backtrace\n");
   // The file was written before the success line failed to print.
   EXPECT_EQ(read_bytes(project.folder / "dist/index.js"), kJavascript);

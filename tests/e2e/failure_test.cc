@@ -35,9 +35,8 @@ TEST(Failure, ConsoleWriteFailingDuringProjectCreation) {
   const RunResult run = run_program(options);
   EXPECT_EQ(run.status, 101);
   EXPECT_TRUE(run.err.starts_with("thread '")) << run.err;
-  EXPECT_NE(run.err.find("' panicked at src/platform/console_posix.cc:"), std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("\nfailed printing to stdout: No space left on device (os error 28)\n"),
+  EXPECT_NE(run.err.find("' panicked at 'failed printing to stdout: No space left on device (os "
+                         "error 28)', src/platform/console_posix.cc:"),
             std::string::npos)
       << run.err;
   EXPECT_EQ(count_of(run.err, kBacktraceNote), 1u) << run.err;
@@ -66,7 +65,7 @@ TEST(Failure, BacktraceSettingReplacesTheNote) {
   options.environment = {"QUILLMAR_MIN_STACK=18446744073709551615", "QUILLMAR_BACKTRACE=1"};
   const RunResult run = run_program(options);
   EXPECT_EQ(run.status, 101);
-  EXPECT_NE(run.err.find("\nfailed to spawn thread: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(" panicked at 'failed to spawn thread: "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("\nstack backtrace:\n"), std::string::npos) << run.err;
   EXPECT_EQ(count_of(run.err, "note: "), 0u) << run.err;
 }

@@ -208,8 +208,9 @@ TEST(Project, UnreservableStackFailsBeforeAnyLineOrFolder) {
   const RunResult run = run_in(folder, {"new", "--name", "demo"},
                                {"QUILLMAR_MIN_STACK=18446744073709551615"});
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.starts_with("thread 'main' panicked at src/cli/project.cc:")) << run.err;
-  EXPECT_NE(run.err.find(":\nfailed to spawn thread: "), std::string::npos) << run.err;
+  EXPECT_TRUE(run.err.starts_with("thread 'main' panicked at 'failed to spawn thread: "))
+      << run.err;
+  EXPECT_NE(run.err.find("', src/cli/project.cc:"), std::string::npos) << run.err;
   EXPECT_TRUE(run.err.ends_with(
       "\nnote: run with `QUILLMAR_BACKTRACE=1` environment variable to display a backtrace\n"))
       << run.err;

@@ -37,13 +37,13 @@ std::string literally(std::string_view text) {
 TEST(ReportDeathTest, NamesThreadPlaceAndTextAndHintsOnlyOnce) {
   ::unsetenv("QUILLMAR_BACKTRACE");
   const InternalFailure failure = failure_here("broken invariant");
-  const std::string place = "tests/platform/report_posix_test.cc:" +
-                            std::to_string(failure.where.line()) + ":" +
-                            std::to_string(failure.where.column()) + ":\n";
-  const std::string want = "thread '<unnamed>' panicked at " + place + "broken invariant\n" +
+  const std::string text_and_place = "'broken invariant', tests/platform/report_posix_test.cc:" +
+                                     std::to_string(failure.where.line()) + ":" +
+                                     std::to_string(failure.where.column()) + "\n";
+  const std::string want = "thread '<unnamed>' panicked at " + text_and_place +
                            "note: run with `QUILLMAR_BACKTRACE=1` environment variable to display "
                            "a backtrace\n" +
-                           "thread 'main' panicked at " + place + "broken invariant\n";
+                           "thread 'main' panicked at " + text_and_place;
   EXPECT_EXIT(
       {
         std::thread([&] { report_internal_failure(failure); }).join();
@@ -58,7 +58,8 @@ TEST(Report, BacktraceSettingPrintsTheStackInstead) {
   ::setenv("QUILLMAR_BACKTRACE", "1", 1);
   const std::string report = report_of(failure_here("x"));
   ::unsetenv("QUILLMAR_BACKTRACE");
-  EXPECT_NE(report.find("\nx\nstack backtrace:\n"), std::string::npos) << report;
+  EXPECT_NE(report.find(" panicked at 'x', "), std::string::npos) << report;
+  EXPECT_NE(report.find("\nstack backtrace:\n"), std::string::npos) << report;
   EXPECT_EQ(report.find("note: "), std::string::npos) << report;
 }
 

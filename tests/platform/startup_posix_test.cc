@@ -42,8 +42,8 @@ TEST(StartupDeathTest, EndsWithTheEntrysOutcome) {
               ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(run_program(1, arguments, [] { internal_failure("broken"); }),
               ::testing::ExitedWithCode(101),
-              "^thread 'main' panicked at tests/platform/startup_posix_test.cc:[0-9]+:[0-9]+:\n"
-              "broken\n");
+              "^thread 'main' panicked at 'broken', "
+              "tests/platform/startup_posix_test.cc:[0-9]+:[0-9]+\n");
 }
 
 TEST(StartupDeathTest, StackOverflowNamesTheThread) {

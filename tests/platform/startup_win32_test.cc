@@ -49,8 +49,8 @@ void entry_that_returns() {}
 TEST(StartupDeathTest, TheEntryRunsUnderTheFailureReport) {
   EXPECT_EXIT(run_program(0, nullptr, entry_that_returns), ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(run_program(0, nullptr, raise_failure), ::testing::ExitedWithCode(101),
-              "thread 'main' panicked at tests/platform/startup_win32_test.cc:\\d+:\\d+:\n"
-              "broken on purpose\n"
+              "thread 'main' panicked at 'broken on purpose', "
+              "tests/platform/startup_win32_test.cc:\\d+:\\d+\n"
               "note: run with `QUILLMAR_BACKTRACE=1` environment variable to display a "
               "backtrace\n");
 }

@@ -137,8 +137,8 @@ status=$?
 cases=$((cases + 1))
 [ "$status" -eq 101 ] || fail "output to a full device" "status $status, expected 101"
 {
-  grep -Eq "^thread 'main' panicked at src/platform/console_win32.cc:[0-9]+:[0-9]+:$" "$work/err" &&
-    grep -Eq '^failed printing to stdout: .* \(os error 112\)$' "$work/err" &&
+  grep -Eq "^thread 'main' panicked at 'failed printing to stdout: .* \(os error 112\)', \
+src/platform/console_win32.cc:[0-9]+:[0-9]+$" "$work/err" &&
     grep -q '^note: run with `QUILLMAR_BACKTRACE=1` environment variable to display a backtrace$' "$work/err"
 } || fail "output to a full device" "standard error: $(cat "$work/err")"
 
@@ -204,8 +204,7 @@ QUILLMAR_MIN_STACK=18446744073709551615 run "$work/project-stack" new --name big
 cases=$((cases + 1))
 [ "$status" -eq 101 ] || fail "unreservable stack" "status $status, expected 101"
 [ ! -s "$work/out" ] || fail "unreservable stack" "standard output: $(cat "$work/out")"
-grep -q "^thread 'main' panicked at src/cli/project.cc:" "$work/err" &&
-  grep -q '^failed to spawn thread: ' "$work/err" ||
+grep -q "^thread 'main' panicked at 'failed to spawn thread: .*', src/cli/project.cc:" "$work/err" ||
   fail "unreservable stack" "standard error: $(cat "$work/err")"
 [ ! -e "$work/project-stack/big" ] || fail "unreservable stack" "the folder was made"
 
