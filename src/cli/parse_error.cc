@@ -6,6 +6,19 @@
 #include "cli/help_page.h"
 
 namespace quillmar {
+namespace {
+
+// The common shape of a message: a plain text, one styled part, a plain text.
+StyledText around(std::string_view before, Style style, std::string_view part,
+                  std::string_view after) {
+  StyledText out;
+  append(out, before);
+  append(out, style, part);
+  append(out, after);
+  return out;
+}
+
+}  // namespace
 
 StyledText report_text(const ErrorReport& report) {
   StyledText out;
@@ -36,28 +49,16 @@ StyledText report_text(const ErrorReport& report) {
 }
 
 StyledText unrecognized_subcommand(std::string_view word) {
-  StyledText out;
-  append(out, "unrecognized subcommand '");
-  append(out, Style::Warning, word);
-  append(out, "'");
-  return out;
+  return around("unrecognized subcommand '", Style::Warning, word, "'");
 }
 
 StyledText unexpected_argument(std::string_view argument) {
-  StyledText out;
-  append(out, "unexpected argument '");
-  append(out, Style::Warning, argument);
-  append(out, "' found");
-  return out;
+  return around("unexpected argument '", Style::Warning, argument, "' found");
 }
 
 StyledText unexpected_value(std::string_view value, const OptionDefinition& option) {
-  StyledText out;
-  append(out, "unexpected value '");
-  append(out, Style::Warning, value);
-  append(out, "' for '");
-  append(out, Style::Literal, "--" + option.long_name);
-  append(out, "' found; no more were expected");
+  StyledText out = around("unexpected value '", Style::Warning, value, "' for '");
+  append(out, around("", Style::Literal, "--" + option.long_name, "' found; no more were expected"));
   return out;
 }
 
@@ -72,19 +73,13 @@ StyledText missing_required(const std::vector<const OptionDefinition*>& options)
 }
 
 StyledText value_required(const OptionDefinition& option) {
-  StyledText out;
-  append(out, "a value is required for '");
-  append(out, Style::Warning, render(long_form(option), false));
-  append(out, "' but none was supplied");
-  return out;
+  return around("a value is required for '", Style::Warning, render(long_form(option), false),
+                "' but none was supplied");
 }
 
 StyledText used_multiple_times(const OptionDefinition& option) {
-  StyledText out;
-  append(out, "the argument '");
-  append(out, Style::Warning, render(long_form(option), false));
-  append(out, "' cannot be used multiple times");
-  return out;
+  return around("the argument '", Style::Warning, render(long_form(option), false),
+                "' cannot be used multiple times");
 }
 
 StyledText invalid_utf8() {
@@ -105,38 +100,23 @@ StyledText note_similar_subcommands(const std::vector<std::string_view>& names) 
 }
 
 StyledText note_pass_as_value(std::string_view usage_name, std::string_view word) {
-  StyledText out;
-  append(out, "to pass '");
-  append(out, Style::Warning, word);
-  append(out, "' as a value, use '");
-  append(out, Style::Good, std::string(usage_name) + " -- " + std::string(word));
-  append(out, "'");
+  StyledText out = around("to pass '", Style::Warning, word, "' as a value, use '");
+  append(out, around("", Style::Good, std::string(usage_name) + " -- " + std::string(word), "'"));
   return out;
 }
 
 StyledText note_similar_option(std::string_view long_name) {
-  StyledText out;
-  append(out, "argument '");
-  append(out, Style::Good, "--" + std::string(long_name));
-  append(out, "' exists");
-  return out;
+  return around("argument '", Style::Good, "--" + std::string(long_name), "' exists");
 }
 
 StyledText note_similar_subcommand_option(std::string_view subcommand, std::string_view long_name) {
-  StyledText out;
-  append(out, "'");
-  append(out, Style::Good, std::string(subcommand) + " --" + std::string(long_name));
-  append(out, "' exists");
-  return out;
+  return around("'", Style::Good, std::string(subcommand) + " --" + std::string(long_name),
+                "' exists");
 }
 
 StyledText note_remove_double_dash(std::string_view word) {
-  StyledText out;
-  append(out, "subcommand '");
-  append(out, Style::Good, word);
-  append(out, "' exists; to use it, remove the '");
-  append(out, Style::Warning, "--");
-  append(out, "' before it");
+  StyledText out = around("subcommand '", Style::Good, word, "' exists; to use it, remove the '");
+  append(out, around("", Style::Warning, "--", "' before it"));
   return out;
 }
 
