@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/token_lists.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -12,12 +14,7 @@ namespace quillmar {
 namespace {
 
 using K = TokenKind;
-
-TokenList list_of(std::initializer_list<Token> tokens) {
-  TokenList list;
-  for (const Token& token : tokens) list.append(token);
-  return list;
-}
+using testing::list_of;
 
 Token word(std::string_view text) { return Token(K::Identifier, text); }
 Token string_literal(std::string_view text) { return Token(K::StringLiteral, text); }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/token_lists.h"
+
 #include <charconv>
 #include <cstddef>
 #include <initializer_list>
@@ -12,18 +14,8 @@ namespace quillmar {
 namespace {
 
 using K = TokenKind;
-
-TokenList list_of(std::initializer_list<Token> tokens) {
-  TokenList list;
-  for (const Token& token : tokens) list.append(token);
-  return list;
-}
-
-TokenList kinds(std::initializer_list<TokenKind> kinds) {
-  TokenList list;
-  for (const TokenKind kind : kinds) list.append(Token(kind));
-  return list;
-}
+using testing::list_of;
+using testing::kinds;
 
 Token word(std::string_view text) { return Token(K::Identifier, text); }
 
