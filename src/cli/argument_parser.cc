@@ -254,7 +254,7 @@ ParseFailure unknown_long_option(const ParseState& state, std::string_view typed
     if (std::optional<SimilarOption> similar = most_similar_option(*subcommand, typed)) {
       return usage_error({std::move(message),
                           {note_similar_subcommand_option(subcommand->name, similar->name)},
-                          suggestion_usage(state, nullptr)});
+                          suggestion_usage(state, similar->option)});
     }
   }
   return error_with_usage(state.path, std::move(message));

@@ -138,7 +138,7 @@ TEST(ArgumentParser, SuggestsAnOptionOfASubcommandNamedLater) {
   EXPECT_EQ(summary(parse({"--nam", "x", "create"})),
             "[error] error: unexpected argument '--nam' found\n\n"
             "  note: 'new --name' exists\n\n"
-            "Usage: quillmar\n\n"
+            "Usage: quillmar --name <name>\n\n"
             "For more information, try '--help'.\n");
 }
 
