@@ -46,7 +46,6 @@ enum class WriteOutcome { Written, WrittenOnRetry, Failed };
 // Writes the whole text. When the path is not found, the file is created and
 // the text written once more through a fresh open while the created file is
 // still open; only the outcome of that retry counts then.
-
 WriteOutcome write_output(std::string_view path, std::string_view javascript) {
   std::optional<platform::FileFailure> first = platform::write_file(path, javascript);
   if (!first) return WriteOutcome::Written;
