@@ -1,7 +1,7 @@
 // The compile road: read a Pascal file, translate, render, write, report.
 #pragma once
 
-#include "cli/parsed_values.h"
+#include "args/parsed_values.h"
 
 namespace quillmar {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "cli/quoted.h"
-#include "platform/failure.h"
+#include "base/failure.h"
 #include "platform/platform.h"
 #include "platform/report.h"
 #include "platform/startup.h"

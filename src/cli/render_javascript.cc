@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/failure.h"
+#include "base/failure.h"
 
 namespace quillmar {
 namespace {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/argument_parser.h"
+#include "args/argument_parser.h"
 #include "cli/command_line.h"
 #include "cli/compile.h"
 #include "cli/dispatch.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/failure.h"
+#include "base/failure.h"
 #include "platform/os.h"
 #include "platform/platform.h"
 

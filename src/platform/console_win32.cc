@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/failure.h"
+#include "base/failure.h"
 #include "platform/nt_io_win32.h"
 #include "platform/os.h"
 #include "platform/platform.h"

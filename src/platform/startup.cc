@@ -2,7 +2,7 @@
 // an internal failure, the final flush, and the line that reports a stack overflow.
 #include "platform/startup.h"
 
-#include "platform/failure.h"
+#include "base/failure.h"
 #include "platform/os.h"
 #include "platform/platform.h"
 #include "platform/report.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/failure.h"
+#include "base/failure.h"
 
 namespace quillmar {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console_threads.h"
-#include "platform/failure.h"
+#include "base/failure.h"
 #include "platform/platform.h"
 
 namespace quillmar::platform {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/failure.h"
+#include "base/failure.h"
 #include "platform/platform.h"
 
 namespace quillmar::platform {

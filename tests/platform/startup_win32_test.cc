@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/failure.h"
+#include "base/failure.h"
 #include "platform/platform.h"
 #include "platform/report.h"
 #include "platform/startup.h"

@@ -1,5 +1,5 @@
 // Looking up a parsed value by its argument identifier.
-#include "cli/parsed_values.h"
+#include "args/parsed_values.h"
 
 namespace quillmar {
 

@@ -1,5 +1,5 @@
 // Laying out help pages and usage lines; no text is wrapped, whatever its length.
-#include "cli/help_page.h"
+#include "args/help_page.h"
 
 #include <algorithm>
 #include <string>

@@ -1,13 +1,13 @@
-// Our argument parser: reads the process arguments against a command-line definition.
+// The argument parser: reads the process arguments against a command-line definition.
 #pragma once
 
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "cli/command_line.h"
-#include "cli/parsed_values.h"
-#include "cli/styled_text.h"
+#include "args/definition.h"
+#include "args/parsed_values.h"
+#include "args/styled_text.h"
 
 namespace quillmar {
 

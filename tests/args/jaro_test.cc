@@ -1,5 +1,5 @@
 // Jaro similarity: the figures that decide which names are suggested.
-#include "cli/jaro.h"
+#include "args/jaro.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_line.h"
-#include "cli/styled_text.h"
+#include "args/definition.h"
+#include "args/styled_text.h"
 
 namespace quillmar {
 

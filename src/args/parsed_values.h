@@ -24,7 +24,7 @@ std::optional<std::string_view> value_of(const ParsedValues& values, std::string
 
 /// A successful parse: no subcommand, or one with its values.
 struct ParsedCommandLine {
-  std::optional<std::string> subcommand;  ///< "new", "init" or "compile"
+  std::optional<std::string> subcommand;  ///< the chosen subcommand's own name, never an alias
   ParsedValues values;
 };
 

@@ -1,9 +1,9 @@
 // Every fixed text of the argument parser's error reports, with the styles of their parts.
-#include "cli/parse_error.h"
+#include "args/parse_error.h"
 
 #include <string>
 
-#include "cli/help_page.h"
+#include "args/help_page.h"
 
 namespace quillmar {
 namespace {

@@ -1,14 +1,14 @@
 // Parsing the arguments left to right: subcommands, options with their values, help and version.
-#include "cli/argument_parser.h"
+#include "args/argument_parser.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include "cli/help_page.h"
-#include "cli/jaro.h"
-#include "cli/parse_error.h"
+#include "args/help_page.h"
+#include "args/jaro.h"
+#include "args/parse_error.h"
 #include "unicode/unicode.h"
 
 namespace quillmar {

@@ -1,5 +1,5 @@
 // Rendering styled text, and the rule for when a stream gets colour.
-#include "cli/styled_text.h"
+#include "args/styled_text.h"
 
 namespace quillmar {
 namespace {

@@ -1,5 +1,5 @@
 // Raising an internal failure; reporting it is the business of the thread's top.
-#include "platform/failure.h"
+#include "base/failure.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The parser against the program's definition: outcomes, values, and whole reports as printed.
-#include "cli/argument_parser.h"
+#include "args/argument_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "support/parse_summary.h"
 
 namespace quillmar {
 namespace {
@@ -16,21 +17,9 @@ ParseOutcome parse(std::vector<std::string> words) {
   return parse_arguments(build_command_line(), words);
 }
 
-// The outcome as one compact line: "new name=x", "(none)", or "[kind] " and the plain text.
-std::string summary(const ParseOutcome& outcome) {
-  if (const ParseFailure* failure = std::get_if<ParseFailure>(&outcome)) {
-    const char* kind = failure->kind == FailureKind::Help      ? "[help] "
-                       : failure->kind == FailureKind::Version ? "[version] "
-                                                               : "[error] ";
-    return kind + render(failure->text, false);
-  }
-  const ParsedCommandLine& parsed = std::get<ParsedCommandLine>(outcome);
-  std::string out = parsed.subcommand.value_or("(none)");
-  for (const ParsedValue& value : parsed.values.values) out += " " + value.id + "=" + value.value;
-  return out;
-}
+using testing::summary;
 
-TEST(ArgumentParser, ChoosesSubcommandsByNameAliasOrFlagAndFillsDefaults) {
+TEST(CommandLineDefinition, ChoosesSubcommandsByNameAliasOrFlagAndFillsDefaults) {
   struct Case {
     std::vector<std::string> words;
     std::string want;
@@ -54,16 +43,16 @@ TEST(ArgumentParser, ChoosesSubcommandsByNameAliasOrFlagAndFillsDefaults) {
       {{"new", "--name", "-"}, "new name=-"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.words));
+    SCOPED_TRACE(::testing::PrintToString(c.words));
     EXPECT_EQ(summary(parse(c.words)), c.want);
   }
 }
 
-TEST(ArgumentParser, TakesValuesAttachedWithEqualsOrToAShortFlag) {
+TEST(CommandLineDefinition, TakesValuesAttachedWithEqualsOrToAShortFlag) {
   const std::vector<std::vector<std::string>> forms = {
       {"new", "--name=x"}, {"new", "-nx"}, {"new", "-n=x"}, {"new", "-n", "x"}};
   for (const auto& words : forms) {
-    SCOPED_TRACE(testing::PrintToString(words));
+    SCOPED_TRACE(::testing::PrintToString(words));
     EXPECT_EQ(summary(parse(words)), "new name=x");
   }
   // Only the first "=" separates; an empty attached value is a value.
@@ -72,7 +61,7 @@ TEST(ArgumentParser, TakesValuesAttachedWithEqualsOrToAShortFlag) {
   EXPECT_EQ(summary(parse({"new", "--name="})), "new name=");
 }
 
-TEST(ArgumentParser, HelpAndVersionEndTheParseWhereTheyStand) {
+TEST(CommandLineDefinition, HelpAndVersionEndTheParseWhereTheyStand) {
   const std::string top = summary(parse({"--help"}));
   EXPECT_EQ(top.substr(0, 7), "[help] ");
   EXPECT_EQ(summary(parse({"-h"})), top);
@@ -83,7 +72,7 @@ TEST(ArgumentParser, HelpAndVersionEndTheParseWhereTheyStand) {
   const std::string compile = summary(parse({"compile", "--help"}));
   for (const auto& words : std::vector<std::vector<std::string>>{
            {"help", "compile"}, {"-c", "-h"}, {"compile", "-i", "a", "-h", "--bogus"}, {"-ch"}}) {
-    SCOPED_TRACE(testing::PrintToString(words));
+    SCOPED_TRACE(::testing::PrintToString(words));
     EXPECT_EQ(summary(parse(words)), compile);
   }
   EXPECT_EQ(summary(parse({"help", "create"})), summary(parse({"new", "-h"})));
@@ -94,7 +83,7 @@ TEST(ArgumentParser, HelpAndVersionEndTheParseWhereTheyStand) {
   EXPECT_EQ(summary(parse({"--version", "nonsense"})), "[version] Brevantor v0.0.3\n");
 }
 
-TEST(ArgumentParser, TheFirstErrorEndsTheParse) {
+TEST(CommandLineDefinition, TheFirstErrorEndsTheParse) {
   // The unknown option is reported, not the missing name nor the later help request.
   EXPECT_EQ(summary(parse({"new", "--bogus", "--help"})),
             "[error] error: unexpected argument '--bogus' found\n\n"
@@ -102,7 +91,7 @@ TEST(ArgumentParser, TheFirstErrorEndsTheParse) {
             "For more information, try '--help'.\n");
 }
 
-TEST(ArgumentParser, RefusesAnArgumentThatIsNotUtf8) {
+TEST(CommandLineDefinition, RefusesAnArgumentThatIsNotUtf8) {
   const std::string bad = "\xff";
   const std::string compile_report =
       "[error] error: invalid UTF-8 was detected in one or more arguments\n\n"
@@ -119,7 +108,7 @@ TEST(ArgumentParser, RefusesAnArgumentThatIsNotUtf8) {
   EXPECT_EQ(summary(parse({"-h", bad})), summary(parse({"-h"})));
 }
 
-TEST(ArgumentParser, RefusesAnOptionGivenTwiceByAnyOfItsNames) {
+TEST(CommandLineDefinition, RefusesAnOptionGivenTwiceByAnyOfItsNames) {
   const std::string report =
       "[error] error: the argument '--input <input_file>' cannot be used multiple times\n\n"
       "Usage: quillmar {compile|-c} [OPTIONS]\n\n"
@@ -128,13 +117,13 @@ TEST(ArgumentParser, RefusesAnOptionGivenTwiceByAnyOfItsNames) {
   EXPECT_EQ(summary(parse({"compile", "--pas=a", "--pascal", "b"})), report);
 }
 
-TEST(ArgumentParser, AnOptionFollowedByAnotherOptionHasNoValue) {
+TEST(CommandLineDefinition, AnOptionFollowedByAnotherOptionHasNoValue) {
   EXPECT_EQ(summary(parse({"compile", "--input", "--output", "b"})),
             "[error] error: a value is required for '--input <input_file>' but none was "
             "supplied\n\nFor more information, try '--help'.\n");
 }
 
-TEST(ArgumentParser, SuggestsAnOptionOfASubcommandNamedLater) {
+TEST(CommandLineDefinition, SuggestsAnOptionOfASubcommandNamedLater) {
   EXPECT_EQ(summary(parse({"--nam", "x", "create"})),
             "[error] error: unexpected argument '--nam' found\n\n"
             "  note: 'new --name' exists\n\n"
@@ -142,7 +131,7 @@ TEST(ArgumentParser, SuggestsAnOptionOfASubcommandNamedLater) {
             "For more information, try '--help'.\n");
 }
 
-TEST(ArgumentParser, SuggestionUsageListsGivenOptionsOnceAndTheSuggestedOne) {
+TEST(CommandLineDefinition, SuggestionUsageListsGivenOptionsOnceAndTheSuggestedOne) {
   EXPECT_EQ(summary(parse({"compile", "-o", "b", "--inptu", "a"})),
             "[error] error: unexpected argument '--inptu' found\n\n"
             "  note: argument '--input' exists\n\n"
@@ -156,7 +145,7 @@ TEST(ArgumentParser, SuggestionUsageListsGivenOptionsOnceAndTheSuggestedOne) {
             "For more information, try '--help'.\n");
 }
 
-TEST(ArgumentParser, ColouredReportStylesEachPart) {
+TEST(CommandLineDefinition, ColouredReportStylesEachPart) {
   const ParseOutcome outcome = parse({"nei"});
   const std::string coloured = render(std::get<ParseFailure>(outcome).text, true);
   EXPECT_EQ(coloured,
@@ -168,7 +157,7 @@ TEST(ArgumentParser, ColouredReportStylesEachPart) {
             "For more information, try '\x1b[1m--help\x1b[0m'.\n");
 }
 
-TEST(ArgumentParser, ColouredHelpPageStylesHeadingsAndNames) {
+TEST(CommandLineDefinition, ColouredHelpPageStylesHeadingsAndNames) {
   const ParseOutcome outcome = parse({"new", "-h"});
   EXPECT_EQ(render(std::get<ParseFailure>(outcome).text, true),
             "Create new project folder with relevant files for quick start.\n\n"
@@ -179,7 +168,7 @@ TEST(ArgumentParser, ColouredHelpPageStylesHeadingsAndNames) {
             "  \x1b[1m-h\x1b[0m, \x1b[1m--help\x1b[0m         Print help\n");
 }
 
-TEST(ArgumentParser, HelpPagesNeverShowHiddenAliases) {
+TEST(CommandLineDefinition, HelpPagesNeverShowHiddenAliases) {
   for (const auto& words : std::vector<std::vector<std::string>>{
            {"-h"}, {"help", "new"}, {"help", "compile"}}) {
     const std::string page = summary(parse(words));

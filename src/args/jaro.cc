@@ -1,5 +1,5 @@
 // Jaro similarity over Unicode characters.
-#include "cli/jaro.h"
+#include "args/jaro.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -64,7 +64,7 @@ Similarity jaro_similarity(std::string_view typed, std::string_view candidate) {
   std::vector<bool> matched(b.size(), false);
   std::size_t matches = 0;
   // Counts each match found to the left of the one before it, not half the
-  // characters out of order: "mpco" against "compile" gives one.
+  // characters out of order: "yzwx" against "wxyzabc" gives one.
   std::size_t leftward = 0;
   std::ptrdiff_t previous = 0;
   for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(a.size()); ++i) {

@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "cli/command_line.h"
-#include "cli/styled_text.h"
+#include "args/definition.h"
+#include "args/styled_text.h"
 
 namespace quillmar {
 
 /// The commands from the top level down to the one in question.
 using CommandPath = std::vector<const CommandDefinition*>;
 
-/// How usage lines name the command: "quillmar", or "quillmar {new|-n}" for a subcommand.
+/// How usage lines name the command: "tool" at the top, "tool {run|-r}" for a subcommand.
 StyledText usage_name(const CommandPath& path);
 
 /// The command's usage: its name, "[OPTIONS]", required options and placeholders.
