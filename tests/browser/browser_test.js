@@ -158,13 +158,14 @@ function judge(outcome, expectedFile, expected) {
 }
 
 async function main() {
-  const [program] = process.argv.slice(2);
-  if (!program) {
+  const [argument] = process.argv.slice(2);
+  if (!argument) {
     console.log('usage: node browser_test.js QUILLMAR | --check');
     process.exit(2);
   }
   const puppeteer = loadPuppeteer();
-  if (program === '--check') return;
+  if (argument === '--check') return;
+  const program = path.resolve(argument);  // each quillmar run has a folder of its own
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'quillmar_browser_'));
   const browser = await puppeteer.launch({
     executablePath: kBrowser,
