@@ -1,5 +1,5 @@
 // Pascal texts translated and rendered in-process: statement by statement, and whole programs
-// from tests/programs/ against their JavaScript, checked and run under Node when it is there.
+// from tests/programs/ against their JavaScript (tests/browser/ runs that JavaScript in a browser).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,7 +156,6 @@ std::map<std::string, std::vector<std::string>> corpus_files() {
       files[path.stem().string()].push_back(extension);
     }
   }
-  files.erase("harness");
   return files;
 }
 
@@ -232,92 +229,6 @@ TEST(Programs, TranslateToTheirJavascript) {
     }
     const std::string want = read_file(golden);
     EXPECT_TRUE(got == want) << name << ".js differs:\n" << line_diff(want, got);
-  }
-}
-
-std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
-struct NodeRun {
-  int status;
-  std::string output;  // standard output and standard error together
-};
-
-NodeRun run_node(const fs::path& node, const std::string& arguments, const fs::path& scratch) {
-  const fs::path output = scratch / "node_output.txt";
-  const std::string command = quoted(node) + " " + arguments + " > " + quoted(output) + " 2>&1";
-  const int status = std::system(command.c_str());
-  return {status, read_file(output)};
-}
-
-// A folder of its own for each test, since test programs of several builds may run at once.
-fs::path make_scratch_folder() {
-  std::random_device random;
-  for (;;) {
-    const fs::path folder = fs::temp_directory_path() / ("quillmar_programs_" + std::to_string(random()));
-    if (fs::create_directory(folder)) return folder;
-  }
-}
-
-// A Node.js that this test program can start: a Windows build run under Wine
-// sees /usr/bin/node but cannot run it, so the candidate must answer --version.
-std::optional<fs::path> find_node(const fs::path& scratch) {
-  std::vector<fs::path> candidates = {"/usr/bin/node"};
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    if (!folder.empty()) candidates.push_back(fs::path(folder) / "node");
-  }
-  for (const fs::path& candidate : candidates) {
-    if (fs::exists(candidate) && run_node(candidate, "--version", scratch).status == 0) return candidate;
-  }
-  return std::nullopt;
-}
-
-class ProgramsUnderNode : public testing::Test {
- protected:
-  void SetUp() override {
-    scratch_ = make_scratch_folder();
-    node_ = find_node(scratch_);
-    if (!node_) GTEST_SKIP() << "no Node.js that starts (looked for /usr/bin/node and node on PATH)";
-  }
-  void TearDown() override { fs::remove_all(scratch_); }
-
-  NodeRun run(const std::string& arguments) const { return run_node(*node_, arguments, scratch_); }
-
-  // The generated text, not the checked-in file, so that Node judges what the translator makes now.
-  fs::path generated_program(const std::string& name) const {
-    const fs::path path = scratch_ / (name + ".js");
-    write_file(path, javascript_of(read_file(program_file(name, ".pas"))));
-    return path;
-  }
-
- private:
-  fs::path scratch_;
-  std::optional<fs::path> node_;
-};
-
-TEST_F(ProgramsUnderNode, PassTheSyntaxCheck) {
-  for (const std::string& name : program_names()) {
-    SCOPED_TRACE(name);
-    const NodeRun check = run("--check " + quoted(generated_program(name)));
-    EXPECT_EQ(check.status, 0) << check.output;
-  }
-}
-
-// NAME.expected holds what the Pascal program means to show, one line per alert
-// or change of the page; NAME.input, when present, the answers to its prompts.
-TEST_F(ProgramsUnderNode, ShowWhatThePascalMeans) {
-  for (const std::string& name : program_names()) {
-    const fs::path expected = program_file(name, ".expected");
-    if (!fs::exists(expected)) continue;
-    SCOPED_TRACE(name);
-    std::string arguments = quoted(kProgramsFolder / "harness.js") + " " + quoted(generated_program(name));
-    const fs::path answers = program_file(name, ".input");
-    if (fs::exists(answers)) arguments += " " + quoted(answers);
-    const NodeRun shown = run(arguments);
-    EXPECT_EQ(shown.status, 0) << shown.output;
-    const std::string want = read_file(expected);
-    EXPECT_TRUE(shown.output == want) << line_diff(want, shown.output);
   }
 }
 
