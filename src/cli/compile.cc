@@ -1,4 +1,5 @@
-// The compile road: read the Pascal source whole, translate, render, write the JavaScript whole, report.
+// The compile road: read the Pascal source whole, translate and render it in one streaming pass,
+// write the JavaScript whole, report.
 #include "cli/compile.h"
 
 #include <string>
@@ -29,6 +30,12 @@ std::string with_path(std::string_view message, std::string_view path) {
   return text;
 }
 
+// Room for the JavaScript of a source of `source_size` bytes: rendering adds to most tokens
+// ("parseFloat(...)", " * 1+1 * " for a plus), and typical programs come out 1.1 to 1.3 times
+// as long; one that grows more makes the buffer grow once. Pages of the room that stay
+// unwritten are never touched, so they cost address space, not memory.
+std::size_t expected_output_size(std::size_t source_size) { return source_size + source_size / 2 + 4096; }
+
 // The line on standard error, then the code itself between two line feeds on standard output.
 void report_write_failure(std::string_view javascript) {
   platform::print(platform::Stream::Error, kWriteFailure);
@@ -57,6 +64,18 @@ WriteOutcome write_output(std::string_view path, std::string_view javascript) {
   return second ? WriteOutcome::Failed : WriteOutcome::WrittenOnRetry;
 }
 
+// The JavaScript of `source`: every output token is rendered as soon as its rule makes it,
+// into one buffer sized once from the source, so no list of the program's tokens is built.
+std::string compile_source(std::string_view source) {
+  std::string javascript;
+  javascript.reserve(expected_output_size(source.size()));
+  Translation translation = start_translation(source);
+  while (translate_next(translation)) {
+    for (const Token& token : translation.output) render_token(javascript, token);
+  }
+  return javascript;
+}
+
 }  // namespace
 
 void compile_file(const ParsedValues& values) {
@@ -68,9 +87,7 @@ void compile_file(const ParsedValues& values) {
     platform::print(platform::Stream::Error, with_path(kReadFailure, input_path));
     platform::exit_process(1);
   }
-  // Declared in this order so that they are released output first, source last.
-  TokenList tokens = translate(*source);
-  std::string javascript = render_javascript(tokens);
+  std::string javascript = compile_source(*source);
 
   switch (write_output(output_path, javascript)) {
     case WriteOutcome::Written:

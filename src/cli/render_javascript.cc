@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -129,11 +130,24 @@ ShortestDigits shortest_digits(double magnitude) {
   return result;
 }
 
+// Whole numbers below this are written as their integer digits: every integer up to 2^53 is
+// exact in a double, so its shortest round-trip digits are all of its digits.
+constexpr double kExactIntegerLimit = 1e15;
+
 void append_number(std::string& out, double value) {
   out += "parseFloat(";
-  out += number_text(value);
+  if (value > 0 && value < kExactIntegerLimit && value == std::floor(value)) {
+    std::array<char, 20> digits{};  // the common case, spared the general formatting
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                   static_cast<std::uint64_t>(value)).ptr;
+    out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  } else {
+    out += number_text(value);
+  }
   out += ')';
 }
+
+}  // namespace
 
 void render_token(std::string& out, const Token& token) {
   const TokenKind kind = token.kind();
@@ -147,8 +161,6 @@ void render_token(std::string& out, const Token& token) {
     out += kRenderTable[static_cast<std::size_t>(kind)].text;
   }
 }
-
-}  // namespace
 
 std::string render_javascript(const TokenList& tokens) {
   std::string out;

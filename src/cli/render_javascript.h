@@ -10,6 +10,9 @@ namespace quillmar {
 /// The JavaScript text of the tokens, each rendered alone and run together.
 std::string render_javascript(const TokenList& tokens);
 
+/// Appends the JavaScript text of one token to `out`; render_javascript does this for each.
+void render_token(std::string& out, const Token& token);
+
 /// The decimal text of a number as the renderer writes it inside "parseFloat(...)".
 std::string number_text(double value);
 

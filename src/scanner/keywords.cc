@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace quillmar {
 namespace {
@@ -77,18 +78,54 @@ static_assert(std::ranges::all_of(kKeywords, is_lower_word, &Keyword::spelling))
 
 constexpr char to_lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// A word of at most kLongestKeyword bytes, lower-cased and padded with zero bytes, so that
+// comparing two is comparing a few machine words rather than a search of the sorted table.
+struct PackedWord {
+  std::array<char, 16> bytes{};
+  bool operator==(const PackedWord&) const = default;
+};
+static_assert(kLongestKeyword < sizeof(PackedWord{}.bytes));
+
+constexpr PackedWord pack_lower(std::string_view word) {
+  PackedWord packed;
+  for (std::size_t i = 0; i < word.size(); ++i) packed.bytes[i] = to_lower_ascii(word[i]);
+  return packed;
+}
+
+constexpr std::array<PackedWord, kKeywords.size()> kPackedKeywords = [] {
+  std::array<PackedWord, kKeywords.size()> packed{};
+  for (std::size_t i = 0; i < kKeywords.size(); ++i) packed[i] = pack_lower(kKeywords[i].spelling);
+  return packed;
+}();
+
+// The keywords that begin with each byte: a stretch of the sorted table, empty for most bytes.
+struct LetterRange {
+  std::uint8_t first = 0;
+  std::uint8_t end = 0;
+};
+
+constexpr std::array<LetterRange, 256> kByFirstLetter = [] {
+  std::array<LetterRange, 256> ranges{};
+  for (std::size_t i = kKeywords.size(); i-- > 0;) {
+    LetterRange& range = ranges[static_cast<unsigned char>(kKeywords[i].spelling[0])];
+    if (range.end == 0) range.end = static_cast<std::uint8_t>(i + 1);
+    range.first = static_cast<std::uint8_t>(i);
+  }
+  return ranges;
+}();
+
 }  // namespace
 
 std::span<const Keyword> keywords() { return kKeywords; }
 
 std::optional<TokenKind> keyword_kind(std::string_view word) {
   if (word.empty() || word.size() > kLongestKeyword) return std::nullopt;
-  std::array<char, kLongestKeyword> folded{};
-  std::ranges::transform(word, folded.begin(), to_lower_ascii);
-  const std::string_view lower(folded.data(), word.size());
-  const auto found = std::ranges::lower_bound(kKeywords, lower, {}, &Keyword::spelling);
-  if (found == kKeywords.end() || found->spelling != lower) return std::nullopt;
-  return found->kind;
+  const PackedWord folded = pack_lower(word);
+  const LetterRange range = kByFirstLetter[static_cast<unsigned char>(folded.bytes[0])];
+  for (std::size_t at = range.first; at < range.end; ++at) {
+    if (kPackedKeywords[at] == folded) return kKeywords[at].kind;
+  }
+  return std::nullopt;
 }
 
 }  // namespace quillmar

@@ -85,8 +85,6 @@ std::string_view token_name(TokenKind kind) {
   return "?";
 }
 
-Token::Token(TokenKind kind) : storage_{}, size_(0), kind_(kind) {}
-
 Token::Token(TokenKind kind, std::string_view text) : Token(kind) {
   if (has_text(kind)) copy_text_from(text);
 }
@@ -105,23 +103,10 @@ Token::Token(const Token& other) : Token(other.kind_) {
   }
 }
 
-Token::Token(Token&& other) noexcept : Token(other.kind_) { steal(other); }
-
 Token& Token::operator=(const Token& other) {
   if (this != &other) *this = Token(other);
   return *this;
 }
-
-Token& Token::operator=(Token&& other) noexcept {
-  if (this != &other) {
-    release();
-    kind_ = other.kind_;
-    steal(other);
-  }
-  return *this;
-}
-
-Token::~Token() { release(); }
 
 std::string_view Token::text() const {
   if (!has_text(kind_)) return {};
@@ -140,14 +125,10 @@ double Token::number() const {
   return value;
 }
 
-void Token::release() noexcept {
-  if (size_ == kOnHeap) {
-    char* bytes = nullptr;
-    std::memcpy(&bytes, storage_, sizeof bytes);
-    std::unique_ptr<char[]> owned(bytes);  // frees the text
-  }
-  size_ = 0;
-  std::memset(storage_, 0, sizeof storage_);
+void Token::free_heap_text() noexcept {
+  char* bytes = nullptr;
+  std::memcpy(&bytes, storage_, sizeof bytes);
+  std::unique_ptr<char[]> owned(bytes);  // frees the text
 }
 
 void Token::copy_text_from(std::string_view text) {
@@ -166,13 +147,6 @@ void Token::copy_text_from(std::string_view text) {
   size_ = kOnHeap;
 }
 
-void Token::steal(Token& other) noexcept {
-  std::memcpy(storage_, other.storage_, sizeof storage_);
-  size_ = other.size_;
-  other.size_ = 0;
-  std::memset(other.storage_, 0, sizeof other.storage_);
-}
-
 bool operator==(const Token& a, const Token& b) {
   if (a.kind() != b.kind()) return false;
   if (has_text(a.kind())) return a.text() == b.text();
@@ -182,13 +156,10 @@ bool operator==(const Token& a, const Token& b) {
 
 void TokenList::reserve(std::size_t count) { tokens_.reserve(count); }
 
-void TokenList::append(Token token) {
-  if (tokens_.size() == tokens_.capacity()) {
-    const std::size_t room = tokens_.capacity();
-    if (room > tokens_.max_size() / 2) internal_failure("capacity overflow");
-    tokens_.reserve(room < 4 ? 4 : room * 2);
-  }
-  tokens_.push_back(std::move(token));
+void TokenList::grow() {
+  const std::size_t room = tokens_.capacity();
+  if (room > tokens_.max_size() / 2) internal_failure("capacity overflow");
+  tokens_.reserve(room < 4 ? 4 : room * 2);
 }
 
 }  // namespace quillmar

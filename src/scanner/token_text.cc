@@ -20,6 +20,8 @@ std::size_t leading_character_length(std::string_view text) {
 
 // The length of the white space character that begins `text`, or 0.
 std::size_t leading_white_space(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  if (lead < 0x80) return unicode::is_white_space(lead) ? 1 : 0;  // most tokens: spare the decoding
   const std::size_t length = leading_character_length(text);
   if (length == 0 || !unicode::is_white_space(unicode::decode_at(text, 0).code_point)) return 0;
   return length;
@@ -27,6 +29,8 @@ std::size_t leading_white_space(std::string_view text) {
 
 // The length of the white space character that ends `text`, or 0.
 std::size_t trailing_white_space(std::string_view text) {
+  const auto last_byte = static_cast<unsigned char>(text.back());
+  if (last_byte < 0x80) return unicode::is_white_space(last_byte) ? 1 : 0;
   std::size_t start = text.size() - 1;
   // A character has at most three continuation bytes after its lead.
   while (start > 0 && text.size() - start < 4 && is_continuation_byte(text[start])) --start;

@@ -7,15 +7,12 @@
 
 namespace quillmar {
 
-const Token& token_at(const TokenList& list, std::size_t position) {
-  static const Token kOutside(TokenKind::Nil);
-  return position < list.size() ? list[position] : kOutside;
+TokenKind kind_at(const TokenWindow& window, std::size_t position) {
+  return token_at(window, position).kind();
 }
 
-TokenKind kind_at(const TokenList& list, std::size_t position) { return token_at(list, position).kind(); }
-
-bool matches(const TokenList& list, std::size_t position, TokenKind kind) {
-  return expect_token(list, position, Token(kind)).matched;
+bool matches(const TokenWindow& window, std::size_t position, TokenKind kind) {
+  return position < window.filled && token_at(window, position) == Token(kind);
 }
 
 TokenMatch expect_token(const TokenList& list, std::size_t position, Token expected) {

@@ -1,20 +1,18 @@
-// Reading the input list around the current position, where every outside position reads as Nil.
+// Reading the input around the current position, where every outside position reads as Nil.
 #pragma once
 
 #include <cstddef>
 
 #include "scanner/token.h"
+#include "translator/token_window.h"
 
 namespace quillmar {
 
-/// The token at `position`, or the outside Nil token when the position is not less than the size
-/// (a position wrapped below 0 by unsigned subtraction is far past the end).
-const Token& token_at(const TokenList& list, std::size_t position);
+/// The kind at `position`; Nil outside the input.
+TokenKind kind_at(const TokenWindow& window, std::size_t position);
 
-/// The kind at `position`; Nil outside the list.
-TokenKind kind_at(const TokenList& list, std::size_t position);
-
-/// Whether expect_token matches a token of `kind` (a kind without payload) at `position`.
-bool matches(const TokenList& list, std::size_t position, TokenKind kind);
+/// Whether the token at `position` equals a token of `kind` (a kind without payload), as
+/// expect_token tests it; outside the input nothing matches.
+bool matches(const TokenWindow& window, std::size_t position, TokenKind kind);
 
 }  // namespace quillmar

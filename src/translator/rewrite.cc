@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <string_view>
 
 #include "translator/look_around.h"
@@ -17,27 +18,10 @@ constexpr std::string_view kBanner = "Developed using 'Quillmar' 🌟✨🌟";
 constexpr std::string_view kErrorComment = "Error";
 constexpr std::string_view kOneSpaceString = R"(" ")";
 
-// A counting loop between its "to" (or "downto") and its "do".
-struct CountingLoop {
-  std::size_t variable_position;  // where the loop variable stands in the input
-  bool counts_down;
-};
-
-// Everything the pass remembers from one token to the next.
-struct PassState {
-  bool first_semicolon_done = false;  // only the first ";" of the text is a bare line break
-  bool until_open = false;            // a repeat condition waits for its closing "))"
-  bool join_open = false;             // an output statement's argument list is being joined
-  std::size_t join_depth = 0;         // parentheses open in the joined list, its own included
-  std::size_t parameter_depth = 0;    // parentheses open in a function head's parameter list
-  std::optional<std::size_t> for_variable;  // the identifier right after the last "for"
-  std::optional<CountingLoop> loop;   // the loop whose "do" still has to close its head
-};
-
 struct Pass {
-  const TokenList& input;
-  TokenList output;
-  PassState state;
+  const TokenWindow& input;
+  TokenList& output;
+  PassState& state;
 };
 
 void append(Pass& pass, std::initializer_list<TokenKind> kinds) {
@@ -141,16 +125,16 @@ void rewrite_equal(Pass& pass, std::size_t i) {
 // tokens (for i := a + 1 to n) cannot be taken for it; otherwise it stands three back.
 void rewrite_loop_bound(Pass& pass, std::size_t i, bool counts_down) {
   append(pass, {K::Semicolon});
-  const std::size_t variable = pass.state.for_variable.value_or(i - 3);
+  Token variable = pass.state.for_variable ? std::move(*pass.state.for_variable) : token_at(pass.input, i - 3);
   pass.state.for_variable.reset();
-  if (kind_at(pass.input, variable) != K::Identifier) {
+  if (variable.kind() != K::Identifier) {
     append(pass, {K::Semicolon});
     pass.state.loop.reset();
     return;
   }
-  append_copy(pass, variable);
+  pass.output.append(variable);
   append(pass, {counts_down ? K::GreaterEqual : K::LessEqual});
-  pass.state.loop = CountingLoop{variable, counts_down};
+  pass.state.loop = CountingLoop{std::move(variable), counts_down};
 }
 
 // for ... to n do -> ...;i++)   while c do -> while (c)
@@ -158,7 +142,7 @@ void rewrite_do(Pass& pass) {
   std::optional<CountingLoop>& loop = pass.state.loop;
   if (loop) {
     append(pass, {K::Semicolon});
-    append_copy(pass, loop->variable_position);
+    pass.output.append(loop->variable);
     append(pass, loop->counts_down ? std::initializer_list<TokenKind>{K::Minus, K::Minus}
                                    : std::initializer_list<TokenKind>{K::Plus, K::Plus});
     loop.reset();
@@ -197,7 +181,7 @@ void rewrite_identifier(Pass& pass, std::size_t i) {
 }
 
 void rewrite_token(Pass& pass, std::size_t i) {
-  const TokenKind kind = pass.input[i].kind();
+  const TokenKind kind = token_at(pass.input, i).kind();
   switch (kind) {
     case K::Newline:      // made only here, never scanned
     case K::JoinCall:     // made only here, never scanned
@@ -277,7 +261,7 @@ void rewrite_token(Pass& pass, std::size_t i) {
     case K::For:  // for -> for(
       pass.state.for_variable.reset();
       if (kind_at(pass.input, i + 1) == K::Identifier && kind_at(pass.input, i + 2) == K::Assign) {
-        pass.state.for_variable = i + 1;
+        pass.state.for_variable = token_at(pass.input, i + 1);
       }
       return append(pass, {K::For, K::LeftParen});
     case K::To:  // to n -> ;i <= n
@@ -318,10 +302,9 @@ void rewrite_token(Pass& pass, std::size_t i) {
 
 }  // namespace
 
-TokenList rewrite(const TokenList& input) {
-  Pass pass{.input = input, .output = {}, .state = {}};
-  for (std::size_t i = 0; i < input.size(); ++i) rewrite_token(pass, i);
-  return std::move(pass.output);
+void rewrite_current(const TokenWindow& input, PassState& state, TokenList& output) {
+  Pass pass{.input = input, .output = output, .state = state};
+  rewrite_token(pass, input.current);
 }
 
 }  // namespace quillmar

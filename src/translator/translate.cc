@@ -1,33 +1,42 @@
-// translate: the scan phase into the input list, then the one rewrite pass.
+// translate: the scanner's tokens through the window, one rewrite step per input token.
 #include "translator/translate.h"
 
 #include <utility>
 
-#include "scanner/scanner.h"
-
 namespace quillmar {
 namespace {
 
-// Every token the scanner yields, comments and Error tokens included, in order.
-TokenList scan_all(std::string_view source) {
-  TokenList input;
-  Scanner scanner{.token = std::nullopt, .source = source};
-  next_token(scanner);
-  if (!scanner.token) return input;  // nothing but white space: no room reserved
-  input.reserve(4);
-  while (scanner.token) {
-    input.append(std::move(*scanner.token));
-    scanner.token_start = scanner.token_end;
-    next_token(scanner);
+// The output of every step, moved into one list.
+TokenList collect(Translation& translation) {
+  TokenList collected;
+  while (translate_next(translation)) {
+    for (Token& token : translation.output) collected.append(std::move(token));
   }
-  return input;
+  return collected;
 }
 
 }  // namespace
 
+Translation start_translation(std::string_view source) {
+  return {.input = window_over_source(source), .state = {}, .output = {}};
+}
+
+bool translate_next(Translation& translation) {
+  translation.output.clear();
+  if (!has_current(translation.input)) return false;
+  rewrite_current(translation.input, translation.state, translation.output);
+  advance(translation.input);
+  return true;
+}
+
 TokenList translate(std::string_view source) {
-  const TokenList input = scan_all(source);
-  return rewrite(input);  // the input list and its texts are released on return
+  Translation translation = start_translation(source);
+  return collect(translation);
+}
+
+TokenList rewrite(const TokenList& input) {
+  Translation translation{.input = window_over_list(input), .state = {}, .output = {}};
+  return collect(translation);
 }
 
 }  // namespace quillmar

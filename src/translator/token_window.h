@@ -1,0 +1,50 @@
+// The input side of the rewrite pass: a small window of neighbouring tokens that slides
+// over the scanner's output (or over a list already scanned), so that no list of the whole
+// program's tokens is ever built.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "scanner/scanner.h"
+#include "scanner/token.h"
+
+namespace quillmar {
+
+/// How far the rules look around the current token: at most three places back and four ahead.
+inline constexpr std::size_t kLookBehind = 3;
+inline constexpr std::size_t kLookAhead = 4;
+
+/// The tokens from `current - kLookBehind` to `current + kLookAhead`, each held at its
+/// position modulo the slot count, and where they come from.
+struct TokenWindow {
+  static constexpr std::size_t kSlots = 8;  // a power of two of at least 3 + 1 + 4
+  static_assert(kSlots >= kLookBehind + 1 + kLookAhead && (kSlots & (kSlots - 1)) == 0);
+
+  Scanner scanner;                    ///< the feed when `list` is null
+  const TokenList* list = nullptr;    ///< the feed of a list already scanned
+  std::array<Token, kSlots> slots;    ///< position p is in slots[p % kSlots]
+  std::size_t current = 0;            ///< the position being rewritten
+  std::size_t filled = 0;             ///< positions below this have been read in
+  bool exhausted = false;             ///< the feed has answered that nothing follows
+};
+
+/// A window over the tokens that the scanner cuts from `source`, at the first position.
+TokenWindow window_over_source(std::string_view source);
+
+/// A window over the tokens of `list`, at the first position.
+TokenWindow window_over_list(const TokenList& list);
+
+/// True while the current position holds a token.
+bool has_current(const TokenWindow& window);
+
+/// Moves to the next position and reads in what now comes within reach.
+void advance(TokenWindow& window);
+
+/// The token at `position`, or the outside Nil token past the last token (a position wrapped
+/// below 0 by unsigned subtraction is far past it). Only positions within the window's reach
+/// of the current one may be asked for.
+const Token& token_at(const TokenWindow& window, std::size_t position);
+
+}  // namespace quillmar
