@@ -64,8 +64,10 @@ WriteOutcome write_output(std::string_view path, std::string_view javascript) {
   return second ? WriteOutcome::Failed : WriteOutcome::WrittenOnRetry;
 }
 
-// The JavaScript of `source`: every output token is rendered as soon as its rule makes it,
-// into one buffer sized once from the source, so no list of the program's tokens is built.
+}  // namespace
+
+// Every output token is rendered as soon as its rule makes it, into one buffer sized once
+// from the source, so no list of the program's tokens is built.
 std::string compile_source(std::string_view source) {
   std::string javascript;
   javascript.reserve(expected_output_size(source.size()));
@@ -75,8 +77,6 @@ std::string compile_source(std::string_view source) {
   }
   return javascript;
 }
-
-}  // namespace
 
 void compile_file(const ParsedValues& values) {
   std::string_view input_path = value_of(values, "input_file").value_or(kDefaultInput);
