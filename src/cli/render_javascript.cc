@@ -1,6 +1,7 @@
 // The renderer: each token's JavaScript text from its kind alone, or from its text or number.
 #include "cli/render_javascript.h"
 
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,96 +15,18 @@
 namespace quillmar {
 namespace {
 
-struct RenderEntry {
-  TokenKind kind;
-  std::string_view text;
-};
-
-// What each kind appends, in the order of TokenKind. The rows of Comment,
-// Identifier, NumberLiteral and StringLiteral are empty: their text comes from
-// the payload (render_token).
-constexpr std::array<RenderEntry, kTokenKindCount> kRenderTable = {{
-    {TokenKind::Newline, "\n"},
-    {TokenKind::JoinCall, ".join('')"},
-    {TokenKind::ProgramLine, "function "},
-    {TokenKind::ProgramEnd, "};"},
-    {TokenKind::Begin, "{"},
-    {TokenKind::End, "}"},
-    {TokenKind::Function, "function "},
-    {TokenKind::Comment, ""},
-    {TokenKind::Var, "let "},
-    {TokenKind::Const, "const "},
-    {TokenKind::Assign, " = "},
-    {TokenKind::StringType, ""},
-    {TokenKind::NumberType, ""},
-    {TokenKind::BooleanType, ""},
-    {TokenKind::ArrayLine, ""},
-    {TokenKind::LeftParen, "("},
-    {TokenKind::RightParen, ")"},
-    {TokenKind::LeftBracket, "["},
-    {TokenKind::RightBracket, "]"},
-    {TokenKind::Semicolon, ";"},
-    {TokenKind::Colon, ""},
-    {TokenKind::Comma, ", "},
-    {TokenKind::Greater, " > "},
-    {TokenKind::GreaterEqual, " >= "},
-    {TokenKind::Less, " < "},
-    {TokenKind::LessEqual, " <= "},
-    {TokenKind::Equal, " == "},
-    {TokenKind::NotEqual, " != "},
-    {TokenKind::Tilde, " ~"},
-    {TokenKind::And, " && "},
-    {TokenKind::Or, " || "},
-    {TokenKind::Not, " !"},
-    {TokenKind::Plus, "+"},
-    {TokenKind::Minus, "-"},
-    {TokenKind::Multiply, " * "},
-    {TokenKind::Divide, " / "},
-    {TokenKind::Modulo, " % "},
-    {TokenKind::If, "if"},
-    {TokenKind::Then, ""},
-    {TokenKind::Else, "else "},
-    {TokenKind::For, "for"},
-    {TokenKind::To, ""},
-    {TokenKind::DownTo, ""},
-    {TokenKind::Do, ""},
-    {TokenKind::While, "while "},
-    {TokenKind::Repeat, "do"},
-    {TokenKind::Until, "while "},
-    {TokenKind::Nil, "null"},
-    {TokenKind::Write, "alert"},
-    {TokenKind::Read, "prompt"},
-    {TokenKind::Html, "document.body.innerHTML += "},
-    {TokenKind::Text, "document.body.innerText += "},
-    {TokenKind::Clear, "document.body.innerHTML = ''"},
-    {TokenKind::Identifier, ""},
-    {TokenKind::NumberLiteral, ""},
-    {TokenKind::StringLiteral, ""},
-    {TokenKind::True, "true"},
-    {TokenKind::False, "false"},
-    {TokenKind::Error, ""},
-}};
-
-constexpr bool table_in_kind_order() {
-  for (std::size_t i = 0; i < kRenderTable.size(); ++i) {
-    if (static_cast<std::size_t>(kRenderTable[i].kind) != i) return false;
-  }
-  return true;
-}
-static_assert(table_in_kind_order(), "kRenderTable must list every kind in the order of TokenKind");
-
 // "/* text */". A "*/" inside the text would end the JavaScript comment early and
 // turn the rest of the Pascal comment into code, so each one is written "* /".
-void append_comment(std::string& out, std::string_view text) {
-  out += "/* ";
+void append_comment(JavaScriptText& out, std::string_view text) {
+  append(out, "/* ");
   std::size_t from = 0;
   for (std::size_t at = text.find("*/"); at != std::string_view::npos; at = text.find("*/", from)) {
-    out += text.substr(from, at - from);
-    out += "* /";
+    append(out, text.substr(from, at - from));
+    append(out, "* /");
     from = at + 2;
   }
-  out += text.substr(from);
-  out += " */";
+  append(out, text.substr(from));
+  append(out, " */");
 }
 
 // The shortest digits that read back to `magnitude`, with the decimal exponent e
@@ -134,38 +57,38 @@ ShortestDigits shortest_digits(double magnitude) {
 // exact in a double, so its shortest round-trip digits are all of its digits.
 constexpr double kExactIntegerLimit = 1e15;
 
-void append_number(std::string& out, double value) {
-  out += "parseFloat(";
+void append_number(JavaScriptText& out, double value) {
+  append(out, "parseFloat(");
   if (value > 0 && value < kExactIntegerLimit && value == std::floor(value)) {
     std::array<char, 20> digits{};  // the common case, spared the general formatting
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
                                    static_cast<std::uint64_t>(value)).ptr;
-    out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    append(out, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
   } else {
-    out += number_text(value);
+    append(out, number_text(value));
   }
-  out += ')';
+  append(out, ")");
 }
 
 }  // namespace
 
-void render_token(std::string& out, const Token& token) {
+void render_token(JavaScriptText& out, const Token& token) {
   const TokenKind kind = token.kind();
   if (kind == TokenKind::Comment) {
     append_comment(out, token.text());
   } else if (kind == TokenKind::NumberLiteral) {
     append_number(out, token.number());
   } else if (has_text(kind)) {
-    out += token.text();
+    append(out, token.text());
   } else {
-    out += kRenderTable[static_cast<std::size_t>(kind)].text;
+    append(out, fixed_text(kind));
   }
 }
 
 std::string render_javascript(const TokenList& tokens) {
-  std::string out;
+  JavaScriptText out;
   for (const Token& token : tokens) render_token(out, token);
-  return out;
+  return std::string(view(out));
 }
 
 std::string number_text(double value) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "cli/javascript_text.h"
+#include "cli/render_table.h"
 #include "scanner/token.h"
 
 namespace quillmar {
@@ -11,7 +13,19 @@ namespace quillmar {
 std::string render_javascript(const TokenList& tokens);
 
 /// Appends the JavaScript text of one token to `out`; render_javascript does this for each.
-void render_token(std::string& out, const Token& token);
+void render_token(JavaScriptText& out, const Token& token);
+
+/// Appends what render_token appends for Token(kind), a token of `kind` without its payload.
+/// Most output tokens are such: kept inline, so that a rule's constant kind folds to one copy.
+inline void render_kind(JavaScriptText& out, TokenKind kind) {
+  if (has_text(kind) || kind == TokenKind::NumberLiteral) return render_token(out, Token(kind));
+  append(out, fixed_text(kind));
+}
+
+/// The renderer as an output of the rewrite pass (translator/rewrite.h): each token's text
+/// is appended as soon as its rule makes it.
+inline void emit(JavaScriptText& out, TokenKind kind) { render_kind(out, kind); }
+inline void emit(JavaScriptText& out, const Token& token) { render_token(out, token); }
 
 /// The decimal text of a number as the renderer writes it inside "parseFloat(...)".
 std::string number_text(double value);

@@ -1,7 +1,6 @@
 // The sliding window: reads tokens in ahead of the current position and drops those behind it.
 #include "translator/token_window.h"
 
-#include <cassert>
 #include <utility>
 
 namespace quillmar {
@@ -29,14 +28,6 @@ bool read_one(TokenWindow& window) {
   return true;
 }
 
-// Reads in up to the farthest position the rules may look at; the feed is never asked
-// again once it has answered that nothing follows.
-void fill(TokenWindow& window) {
-  while (!window.exhausted && window.filled <= window.current + kLookAhead) {
-    window.exhausted = !read_one(window);
-  }
-}
-
 }  // namespace
 
 TokenWindow window_over_source(std::string_view source) {
@@ -51,18 +42,11 @@ TokenWindow window_over_list(const TokenList& list) {
   return window;
 }
 
-bool has_current(const TokenWindow& window) { return window.current < window.filled; }
-
-void advance(TokenWindow& window) {
-  ++window.current;
-  fill(window);
-}
-
-const Token& token_at(const TokenWindow& window, std::size_t position) {
-  static const Token kOutside(TokenKind::Nil);
-  if (position >= window.filled) return kOutside;
-  assert(position + kLookBehind >= window.current && "read behind the window");
-  return window.slots[position % TokenWindow::kSlots];
+// The feed is never asked again once it has answered that nothing follows.
+void fill(TokenWindow& window) {
+  while (!window.exhausted && window.filled <= window.current + kLookAhead) {
+    window.exhausted = !read_one(window);
+  }
 }
 
 }  // namespace quillmar

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <string_view>
 
@@ -28,6 +29,7 @@ struct TokenWindow {
   std::size_t current = 0;            ///< the position being rewritten
   std::size_t filled = 0;             ///< positions below this have been read in
   bool exhausted = false;             ///< the feed has answered that nothing follows
+  Token outside{TokenKind::Nil};      ///< what every position outside the input reads as
 };
 
 /// A window over the tokens that the scanner cuts from `source`, at the first position.
@@ -36,15 +38,25 @@ TokenWindow window_over_source(std::string_view source);
 /// A window over the tokens of `list`, at the first position.
 TokenWindow window_over_list(const TokenList& list);
 
+/// Reads in tokens up to the farthest position the rules may look at from the current one.
+void fill(TokenWindow& window);
+
 /// True while the current position holds a token.
-bool has_current(const TokenWindow& window);
+inline bool has_current(const TokenWindow& window) { return window.current < window.filled; }
 
 /// Moves to the next position and reads in what now comes within reach.
-void advance(TokenWindow& window);
+inline void advance(TokenWindow& window) {
+  ++window.current;
+  if (!window.exhausted) fill(window);
+}
 
 /// The token at `position`, or the outside Nil token past the last token (a position wrapped
 /// below 0 by unsigned subtraction is far past it). Only positions within the window's reach
 /// of the current one may be asked for.
-const Token& token_at(const TokenWindow& window, std::size_t position);
+inline const Token& token_at(const TokenWindow& window, std::size_t position) {
+  if (position >= window.filled) return window.outside;
+  assert(position + kLookBehind >= window.current && "read behind the window");
+  return window.slots[position % TokenWindow::kSlots];
+}
 
 }  // namespace quillmar

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "cli/compile.h"
 #include "cli/render_javascript.h"
+#include "platform/platform.h"
 #include "translator/translate.h"
 
 namespace quillmar {
@@ -20,8 +22,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What compile_into writes to a file through a block of `block_size` bytes.
+std::string written_through_block(std::string_view source, std::size_t block_size) {
+  // A name no other run takes: the test programs of several builds may run at once.
+  const fs::path path =
+      fs::temp_directory_path() / ("quillmar_compile_road_" + std::to_string(std::random_device()()) + ".js");
+  {
+    platform::CreatedFile file = platform::create_file(path.string());
+    EXPECT_FALSE(file.failure);
+    EXPECT_FALSE(compile_into(source, file.file, block_size));
+  }
+  std::optional<std::string> written = platform::read_file_utf8(path.string());
+  fs::remove(path);
+  return written.value_or("(unreadable)");
+}
+
+// Both roads of the compile command, the text held whole and the text written block by block
+// (a small block, so that pieces are cut at every place), give translate's rendered bytes.
 void expect_same_bytes(std::string_view source) {
-  EXPECT_EQ(compile_source(source), render_javascript(translate(source))) << "source:\n" << source;
+  const std::string want = render_javascript(translate(source));
+  EXPECT_EQ(view(compile_source(source)), want) << "source:\n" << source;
+  EXPECT_EQ(written_through_block(source, 40), want) << "source:\n" << source;
 }
 
 TEST(CompileRoad, WritesTheCorpusAsTranslateAndRenderDo) {
@@ -76,7 +97,8 @@ TEST(CompileRoad, WritesGeneratedProgramsAsTranslateAndRenderDo) {
 TEST(CompileRoad, KeepsTheLoopVariableBeyondTheWindow) {
   const std::string source = "x; for i := 1 + 2 + 3 + 4 + 5 to 10 do y;";
   expect_same_bytes(source);
-  EXPECT_NE(compile_source(source).find(";i++)"), std::string::npos) << compile_source(source);
+  const JavaScriptText compiled = compile_source(source);
+  EXPECT_NE(view(compiled).find(";i++)"), std::string::npos) << view(compiled);
 }
 
 }  // namespace

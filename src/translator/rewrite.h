@@ -1,42 +1,79 @@
-// The rewrite pass: one rule per input kind appends the JavaScript tokens for that Pascal token.
+// The rewrite pass: one rule per input kind emits the JavaScript tokens for that Pascal token.
+//
+// The rules are written once, over any output that takes tokens: a list that collects them
+// (translate) or the renderer's text, which takes each as the rule makes it (the compile road).
+// An output type Out needs two functions that name lookup finds beside it:
+//   emit(Out&, TokenKind kind)     a token of a kind without payload
+//   emit(Out&, const Token& token) any token
+#pragma once
+
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
+#include "scanner/token.h"
 #include "translator/look_around.h"
-#include "translator/translate.h"
+#include "translator/token_window.h"
 
 namespace quillmar {
-namespace {
+
+/// A counting loop between its "to" (or "downto") and its "do".
+struct CountingLoop {
+  Token variable;  ///< a copy of the loop variable, which may stand far behind the "do"
+  bool counts_down;
+};
+
+/// Everything the pass remembers from one token to the next. What lies beyond the
+/// window is kept as a copy of the token, never as a position.
+struct PassState {
+  bool first_semicolon_done = false;  ///< only the first ";" of the text is a bare line break
+  bool until_open = false;            ///< a repeat condition waits for its closing "))"
+  bool join_open = false;             ///< an output statement's argument list is being joined
+  std::size_t join_depth = 0;         ///< parentheses open in the joined list, its own included
+  std::size_t parameter_depth = 0;    ///< parentheses open in a function head's parameter list
+  std::optional<Token> for_variable;  ///< the identifier right after the last "for"
+  std::optional<CountingLoop> loop;   ///< the loop whose "do" still has to close its head
+};
+
+/// The list that translate collects the pass's tokens into.
+inline void emit(TokenList& list, TokenKind kind) { list.append(Token(kind)); }
+inline void emit(TokenList& list, const Token& token) { list.append(token); }
+
+namespace rules {
+
+template <typename Out>
+struct Pass {
+  const TokenWindow& input;
+  Out& output;
+  PassState& state;
+};
+
+template <typename Out>
+void append(Pass<Out>& pass, std::initializer_list<TokenKind> kinds) {
+  for (const TokenKind kind : kinds) emit(pass.output, kind);
+}
+
+template <typename Out>
+void append_copy(Pass<Out>& pass, std::size_t position) {
+  emit(pass.output, token_at(pass.input, position));
+}
 
 using K = TokenKind;
 
 // The fixed payloads that the rules make.
-constexpr std::string_view kBanner = "Developed using 'Quillmar' 🌟✨🌟";
-constexpr std::string_view kErrorComment = "Error";
-constexpr std::string_view kOneSpaceString = R"(" ")";
+inline constexpr std::string_view kBanner = "Developed using 'Quillmar' 🌟✨🌟";
+inline constexpr std::string_view kErrorComment = "Error";
+inline constexpr std::string_view kOneSpaceString = R"(" ")";
 
-struct Pass {
-  const TokenWindow& input;
-  TokenList& output;
-  PassState& state;
-};
-
-void append(Pass& pass, std::initializer_list<TokenKind> kinds) {
-  for (const TokenKind kind : kinds) pass.output.append(Token(kind));
-}
-
-void append_copy(Pass& pass, std::size_t position) { pass.output.append(token_at(pass.input, position)); }
-
-bool is_type_word(TokenKind kind) {
+inline bool is_type_word(TokenKind kind) {
   return kind == K::StringType || kind == K::NumberType || kind == K::BooleanType;
 }
 
 // A block boundary ends whatever a stray parenthesis or an unfinished loop head
 // left open, so that one unbalanced line cannot reshape the rest of the program.
-void forget_open_constructs(PassState& state) {
+inline void forget_open_constructs(PassState& state) {
   state.join_open = false;
   state.join_depth = 0;
   state.parameter_depth = 0;
@@ -45,7 +82,8 @@ void forget_open_constructs(PassState& state) {
 }
 
 // var x: integer; -> let x = parseFloat(0);   but function f(var a: integer) -> function f(a)
-void rewrite_var(Pass& pass, std::size_t i) {
+template <typename Out>
+void rewrite_var(Pass<Out>& pass, std::size_t i) {
   if (pass.state.parameter_depth > 0) return;
   const std::size_t clamped = i > 3 ? i - 3 : 0;
   if (matches(pass.input, clamped, K::Function)) return;
@@ -53,19 +91,21 @@ void rewrite_var(Pass& pass, std::size_t i) {
 }
 
 // x: string; -> x = " "   x: integer; -> x = parseFloat(0)   x: boolean; -> x = null
-void rewrite_type_word(Pass& pass, std::size_t i, TokenKind kind) {
+template <typename Out>
+void rewrite_type_word(Pass<Out>& pass, std::size_t i, TokenKind kind) {
   if (pass.state.parameter_depth > 0) return;
   const bool result_type =
       kind_at(pass.input, i - 2) == K::RightParen || kind_at(pass.input, i - 3) == K::Function;
   if (result_type || !matches(pass.input, i + 1, K::Semicolon)) return;
   append(pass, {K::Assign});
-  if (kind == K::StringType) pass.output.append(Token(K::StringLiteral, kOneSpaceString));
-  if (kind == K::NumberType) pass.output.append(Token::number_literal(0));
-  if (kind == K::BooleanType) pass.output.append(Token(K::Nil));
+  if (kind == K::StringType) emit(pass.output, Token(K::StringLiteral, kOneSpaceString));
+  if (kind == K::NumberType) emit(pass.output, Token::number_literal(0));
+  if (kind == K::BooleanType) emit(pass.output, Token(K::Nil));
 }
 
 // writeln(a, b) -> alert([a, b].join(''))   (the "[" is added here, for the list's own parenthesis)
-void rewrite_left_paren(Pass& pass, std::size_t i) {
+template <typename Out>
+void rewrite_left_paren(Pass<Out>& pass, std::size_t i) {
   PassState& state = pass.state;
   const bool opens_join = state.join_open && state.join_depth == 0;
   if (state.join_open) ++state.join_depth;
@@ -82,7 +122,8 @@ void rewrite_left_paren(Pass& pass, std::size_t i) {
 }
 
 // writeln(f(x), y) -> alert([f(x), y].join(''))   (only the list's own ")" closes the join)
-void rewrite_right_paren(Pass& pass) {
+template <typename Out>
+void rewrite_right_paren(Pass<Out>& pass) {
   PassState& state = pass.state;
   if (state.parameter_depth > 0) --state.parameter_depth;
   if (state.join_open && state.join_depth > 0 && --state.join_depth == 0) {
@@ -94,7 +135,8 @@ void rewrite_right_paren(Pass& pass) {
 }
 
 // x := 1; -> x = parseFloat(1);   with the exceptions told case by case
-void rewrite_semicolon(Pass& pass, std::size_t i) {
+template <typename Out>
+void rewrite_semicolon(Pass<Out>& pass, std::size_t i) {
   PassState& state = pass.state;
   const bool before_begin = matches(pass.input, i + 1, K::Begin);
   if (state.parameter_depth > 0) {
@@ -113,7 +155,8 @@ void rewrite_semicolon(Pass& pass, std::size_t i) {
 }
 
 // x = 5 -> x == parseFloat(5)   but const x: integer = 5 and const x = 5 -> const x = parseFloat(5)
-void rewrite_equal(Pass& pass, std::size_t i) {
+template <typename Out>
+void rewrite_equal(Pass<Out>& pass, std::size_t i) {
   const TokenKind before = kind_at(pass.input, i - 1);
   const bool initialiser =
       is_type_word(before) || before == K::ArrayLine || kind_at(pass.input, i - 2) == K::Const;
@@ -123,7 +166,8 @@ void rewrite_equal(Pass& pass, std::size_t i) {
 // for i := 1 to n do -> for(i = parseFloat(1);i <= n;i++)   (the "do" closes the head)
 // The variable is the one assigned right after "for", so that a start value of several
 // tokens (for i := a + 1 to n) cannot be taken for it; otherwise it stands three back.
-void rewrite_loop_bound(Pass& pass, std::size_t i, bool counts_down) {
+template <typename Out>
+void rewrite_loop_bound(Pass<Out>& pass, std::size_t i, bool counts_down) {
   append(pass, {K::Semicolon});
   Token variable = pass.state.for_variable ? std::move(*pass.state.for_variable) : token_at(pass.input, i - 3);
   pass.state.for_variable.reset();
@@ -132,17 +176,18 @@ void rewrite_loop_bound(Pass& pass, std::size_t i, bool counts_down) {
     pass.state.loop.reset();
     return;
   }
-  pass.output.append(variable);
+  emit(pass.output, variable);
   append(pass, {counts_down ? K::GreaterEqual : K::LessEqual});
   pass.state.loop = CountingLoop{std::move(variable), counts_down};
 }
 
 // for ... to n do -> ...;i++)   while c do -> while (c)
-void rewrite_do(Pass& pass) {
+template <typename Out>
+void rewrite_do(Pass<Out>& pass) {
   std::optional<CountingLoop>& loop = pass.state.loop;
   if (loop) {
     append(pass, {K::Semicolon});
-    pass.output.append(loop->variable);
+    emit(pass.output, loop->variable);
     append(pass, loop->counts_down ? std::initializer_list<TokenKind>{K::Minus, K::Minus}
                                    : std::initializer_list<TokenKind>{K::Plus, K::Plus});
     loop.reset();
@@ -151,7 +196,8 @@ void rewrite_do(Pass& pass) {
 }
 
 // writeln(s) -> alert([s].join(''))   writeln; -> alert;
-void rewrite_output_statement(Pass& pass, std::size_t i, TokenKind kind) {
+template <typename Out>
+void rewrite_output_statement(Pass<Out>& pass, std::size_t i, TokenKind kind) {
   append(pass, {kind});
   if (!pass.state.join_open && kind_at(pass.input, i + 1) == K::LeftParen) {
     pass.state.join_open = true;
@@ -160,7 +206,8 @@ void rewrite_output_statement(Pass& pass, std::size_t i, TokenKind kind) {
 }
 
 // readln(x) -> x = prompt(x)   readln(a[i]) -> a[i] = prompt(a[i])   readln; -> (nothing)
-void rewrite_read(Pass& pass, std::size_t i) {
+template <typename Out>
+void rewrite_read(Pass<Out>& pass, std::size_t i) {
   if (kind_at(pass.input, i + 2) != K::Identifier) return;
   append_copy(pass, i + 2);
   if (matches(pass.input, i + 3, K::LeftBracket)) {
@@ -173,14 +220,17 @@ void rewrite_read(Pass& pass, std::size_t i) {
 }
 
 // x -> x   procedure p; -> function p()
-void rewrite_identifier(Pass& pass, std::size_t i) {
+template <typename Out>
+void rewrite_identifier(Pass<Out>& pass, std::size_t i) {
   append_copy(pass, i);
   if (kind_at(pass.input, i - 1) == K::Function && kind_at(pass.input, i + 1) != K::LeftParen) {
     append(pass, {K::LeftParen, K::RightParen});
   }
 }
 
-void rewrite_token(Pass& pass, std::size_t i) {
+// The rule of the current token's kind.
+template <typename Out>
+void rewrite_token(Pass<Out>& pass, std::size_t i) {
   const TokenKind kind = token_at(pass.input, i).kind();
   switch (kind) {
     case K::Newline:      // made only here, never scanned
@@ -189,7 +239,7 @@ void rewrite_token(Pass& pass, std::size_t i) {
       return;
     case K::ProgramEnd:  // end. -> };⏎/* banner */⏎
       append(pass, {K::ProgramEnd, K::Newline});
-      pass.output.append(Token(K::Comment, kBanner));
+      emit(pass.output, Token(K::Comment, kBanner));
       return append(pass, {K::Newline});
     case K::Begin:  // begin -> ⏎{⏎
       forget_open_constructs(pass.state);
@@ -242,9 +292,9 @@ void rewrite_token(Pass& pass, std::size_t i) {
       return append_copy(pass, i);
     case K::Plus:  // a + b -> a * 1+1 * b, which adds numbers even when an operand is prompt's text
       append(pass, {K::Multiply});
-      pass.output.append(Token::number_literal(1));
+      emit(pass.output, Token::number_literal(1));
       append(pass, {K::Plus});
-      pass.output.append(Token::number_literal(1));
+      emit(pass.output, Token::number_literal(1));
       return append(pass, {K::Multiply});
     case K::Minus:     // - -> -
     case K::Multiply:  // mul -> *
@@ -296,15 +346,18 @@ void rewrite_token(Pass& pass, std::size_t i) {
     case K::False:          // false -> false
       return append_copy(pass, i);
     case K::Error:  // a stray character -> /* Error */
-      return pass.output.append(Token(K::Comment, kErrorComment));
+      return emit(pass.output, Token(K::Comment, kErrorComment));
   }
 }
 
-}  // namespace
+}  // namespace rules
 
-void rewrite_current(const TokenWindow& input, PassState& state, TokenList& output) {
-  Pass pass{.input = input, .output = output, .state = state};
-  rewrite_token(pass, input.current);
+/// Rewrites every token of `input`, from its current position to its end, into `output`.
+template <typename Out>
+void rewrite_into(TokenWindow& input, Out& output) {
+  PassState state;
+  rules::Pass<Out> pass{.input = input, .output = output, .state = state};
+  for (; has_current(input); advance(input)) rules::rewrite_token(pass, input.current);
 }
 
 }  // namespace quillmar
