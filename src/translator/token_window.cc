@@ -6,9 +6,13 @@
 namespace quillmar {
 namespace {
 
+template <std::size_t... Slot>
+std::array<Token, sizeof...(Slot)> nil_tokens(std::index_sequence<Slot...>) {
+  return {((void)Slot, Token(TokenKind::Nil))...};
+}
+
 std::array<Token, TokenWindow::kSlots> empty_slots() {
-  const Token nil(TokenKind::Nil);
-  return {nil, nil, nil, nil, nil, nil, nil, nil};
+  return nil_tokens(std::make_index_sequence<TokenWindow::kSlots>());
 }
 
 // Reads the next token of the feed into its slot; false when the feed has none.
@@ -42,11 +46,11 @@ TokenWindow window_over_list(const TokenList& list) {
   return window;
 }
 
-// The feed is never asked again once it has answered that nothing follows.
+// Positions from kLookBehind before the current one on stay; the slots of those before it are
+// taken again. The feed is never asked again once it has answered that nothing follows.
 void fill(TokenWindow& window) {
-  while (!window.exhausted && window.filled <= window.current + kLookAhead) {
-    window.exhausted = !read_one(window);
-  }
+  const std::size_t end = window.current + TokenWindow::kSlots - kLookBehind;
+  while (!window.exhausted && window.filled < end) window.exhausted = !read_one(window);
 }
 
 }  // namespace quillmar

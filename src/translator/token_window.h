@@ -20,7 +20,8 @@ inline constexpr std::size_t kLookAhead = 4;
 /// The tokens from `current - kLookBehind` to `current + kLookAhead`, each held at its
 /// position modulo the slot count, and where they come from.
 struct TokenWindow {
-  static constexpr std::size_t kSlots = 8;  // a power of two of at least 3 + 1 + 4
+  // A power of two of at least 3 + 1 + 4; more let the scanner cut a run of tokens at a time.
+  static constexpr std::size_t kSlots = 64;
   static_assert(kSlots >= kLookBehind + 1 + kLookAhead && (kSlots & (kSlots - 1)) == 0);
 
   Scanner scanner;                    ///< the feed when `list` is null
@@ -38,7 +39,7 @@ TokenWindow window_over_source(std::string_view source);
 /// A window over the tokens of `list`, at the first position.
 TokenWindow window_over_list(const TokenList& list);
 
-/// Reads in tokens up to the farthest position the rules may look at from the current one.
+/// Reads in as many tokens as the slots hold without dropping one the rules may still read.
 void fill(TokenWindow& window);
 
 /// True while the current position holds a token.
@@ -47,7 +48,7 @@ inline bool has_current(const TokenWindow& window) { return window.current < win
 /// Moves to the next position and reads in what now comes within reach.
 inline void advance(TokenWindow& window) {
   ++window.current;
-  if (!window.exhausted) fill(window);
+  if (!window.exhausted && window.filled <= window.current + kLookAhead) fill(window);
 }
 
 /// The token at `position`, or the outside Nil token past the last token (a position wrapped
