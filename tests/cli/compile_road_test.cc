@@ -2,6 +2,7 @@
 // translate and render_javascript. These hold the two roads to the same bytes.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "cli/compile.h"
 #include "cli/render_javascript.h"
 #include "platform/platform.h"
+#include "translator/token_window.h"
 #include "translator/translate.h"
 
 namespace quillmar {
@@ -92,10 +94,12 @@ TEST(CompileRoad, WritesGeneratedProgramsAsTranslateAndRenderDo) {
   }
 }
 
-// A counting loop whose variable stands far behind its "do" (a start value of many tokens)
-// is rewritten from the copy the pass keeps, not from the window.
+// A counting loop whose variable stands far behind its "do" (a start value of more tokens
+// than the window holds) is rewritten from the copy the pass keeps, not from the window.
 TEST(CompileRoad, KeepsTheLoopVariableBeyondTheWindow) {
-  const std::string source = "x; for i := 1 + 2 + 3 + 4 + 5 to 10 do y;";
+  std::string start = "1";
+  for (std::size_t i = 0; i < TokenWindow::kSlots; ++i) start += " + 1";
+  const std::string source = "x; for i := " + start + " to 10 do y;";
   expect_same_bytes(source);
   const JavaScriptText compiled = compile_source(source);
   EXPECT_NE(view(compiled).find(";i++)"), std::string::npos) << view(compiled);
