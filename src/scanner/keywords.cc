@@ -130,7 +130,7 @@ TokenKind keyword_or_identifier(std::uint64_t head, char ninth, std::size_t leng
   const Slot& slot = kSlots[slot_of(folded)];
   const char folded_ninth = length > 8 ? static_cast<char>(ninth | 0x20) : '\0';
   // Chosen without a branch: whether a word is a keyword is as unpredictable as the text.
-  const bool found = slot.head == folded && slot.ninth == folded_ninth && length <= kLongestKeyword;
+  const bool found = (slot.head == folded) & (slot.ninth == folded_ninth) & (length <= kLongestKeyword);
   return found ? slot.kind : TokenKind::Identifier;
 }
 

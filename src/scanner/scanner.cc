@@ -126,13 +126,15 @@ void next_token(Scanner& scanner) {
     scanner.token.reset();  // the text is exhausted
     return;
   }
-  if (!is_scanner_white_space(source[from])) return store_token(scanner, from);
-  const std::size_t start = white_space_end(source, from + 1);
-  scanner.token_start = start;
-  scanner.token_end = start;
-  if (start == source.size()) {
-    scanner.token.reset();  // the text ends in white space
-    return;
+  std::size_t start = from;
+  if (is_scanner_white_space(source[from])) {
+    start = white_space_end(source, from + 1);
+    scanner.token_start = start;
+    scanner.token_end = start;
+    if (start == source.size()) {
+      scanner.token.reset();  // the text ends in white space
+      return;
+    }
   }
   store_token(scanner, start);
 }
