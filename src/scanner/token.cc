@@ -85,10 +85,6 @@ std::string_view token_name(TokenKind kind) {
   return "?";
 }
 
-Token::Token(TokenKind kind, std::string_view text) : Token(kind) {
-  if (has_text(kind)) copy_text_from(text);
-}
-
 Token Token::number_literal(double value) {
   Token token(TokenKind::NumberLiteral);
   std::memcpy(token.storage_, &value, sizeof value);
@@ -131,12 +127,7 @@ void Token::free_heap_text() noexcept {
   std::unique_ptr<char[]> owned(bytes);  // frees the text
 }
 
-void Token::copy_text_from(std::string_view text) {
-  if (text.size() <= kInlineCapacity) {
-    std::memcpy(storage_, text.data(), text.size());
-    size_ = static_cast<std::uint8_t>(text.size());
-    return;
-  }
+void Token::copy_text_to_heap(std::string_view text) {
   const std::uint64_t length = text.size();
   if (length > kMaxHeapLength) internal_failure("capacity overflow");
   auto owned = std::make_unique_for_overwrite<char[]>(text.size());

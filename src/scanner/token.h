@@ -100,7 +100,9 @@ class Token {
   /// A token of a kind without payload (text kinds get an empty text, NumberLiteral 0).
   explicit Token(TokenKind kind) : storage_{}, size_(0), kind_(kind) {}
   /// A token of a text kind with its own copy of the bytes.
-  Token(TokenKind kind, std::string_view text);
+  Token(TokenKind kind, std::string_view text) : Token(kind) {
+    if (has_text(kind)) copy_text_from(text);
+  }
   /// A NumberLiteral.
   static Token number_literal(double value);
 
@@ -134,7 +136,31 @@ class Token {
     std::memset(storage_, 0, sizeof storage_);
   }
   void free_heap_text() noexcept;
-  void copy_text_from(std::string_view text);
+  // The scanner makes a text token for about every third token, most of them short.
+  void copy_text_from(std::string_view text) {
+    if (text.size() > kInlineCapacity) return copy_text_to_heap(text);
+    copy_short_text(text);
+    size_ = static_cast<std::uint8_t>(text.size());
+  }
+  // Copies a text of at most kInlineCapacity bytes as two overlapping fixed-size moves,
+  // which cost less than a call of memcpy for a length known only at run time.
+  void copy_short_text(std::string_view text) noexcept {
+    const char* from = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8) {
+      std::memcpy(storage_, from, 8);
+      std::memcpy(storage_ + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(storage_, from, 4);
+      std::memcpy(storage_ + n - 4, from + n - 4, 4);
+    } else if (n >= 2) {
+      std::memcpy(storage_, from, 2);
+      std::memcpy(storage_ + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+      storage_[0] = static_cast<unsigned char>(from[0]);
+    }
+  }
+  void copy_text_to_heap(std::string_view text);
   void steal(Token& other) noexcept {
     std::memcpy(storage_, other.storage_, sizeof storage_);
     size_ = other.size_;

@@ -40,11 +40,16 @@ std::size_t trailing_white_space(std::string_view text) {
   return last.size();
 }
 
+// A printable ASCII byte is no white space and no part of a longer character.
+constexpr bool is_printable_ascii(char byte) { return byte > ' ' && byte < '\x7F'; }
+
 }  // namespace
 
 std::string_view token_text(const Scanner& scanner) {
   std::string_view text =
       scanner.source.substr(scanner.token_start, scanner.token_end - scanner.token_start);
+  // Most stretches begin and end with a printable ASCII byte: nothing to trim.
+  if (!text.empty() && is_printable_ascii(text.front()) && is_printable_ascii(text.back())) return text;
   while (!text.empty()) {
     const std::size_t length = leading_white_space(text);
     if (length == 0) break;
