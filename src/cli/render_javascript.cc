@@ -1,12 +1,12 @@
 // The renderer: each token's JavaScript text from its kind alone, or from its text or number.
 #include "cli/render_javascript.h"
 
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -15,9 +15,11 @@
 namespace quillmar {
 namespace {
 
+}  // namespace
+
 // "/* text */". A "*/" inside the text would end the JavaScript comment early and
 // turn the rest of the Pascal comment into code, so each one is written "* /".
-void append_comment(JavaScriptText& out, std::string_view text) {
+void render_comment(JavaScriptText& out, std::string_view text) {
   append(out, "/* ");
   std::size_t from = 0;
   for (std::size_t at = text.find("*/"); at != std::string_view::npos; at = text.find("*/", from)) {
@@ -57,32 +59,24 @@ ShortestDigits shortest_digits(double magnitude) {
 // exact in a double, so its shortest round-trip digits are all of its digits.
 constexpr double kExactIntegerLimit = 1e15;
 
-void append_number(JavaScriptText& out, double value) {
-  append(out, "parseFloat(");
+
+void render_number(JavaScriptText& out, double value) {
+  constexpr std::string_view kOpen = "parseFloat(";
   if (value > 0 && value < kExactIntegerLimit && value == std::floor(value)) {
-    std::array<char, 20> digits{};  // the common case, spared the general formatting
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                   static_cast<std::uint64_t>(value)).ptr;
-    append(out, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
-  } else {
-    append(out, number_text(value));
+    // The common case, spared the general formatting: written in place, in room for the
+    // opening, fifteen digits and the closing parenthesis.
+    constexpr std::size_t kRoom = kOpen.size() + 15 + 1;
+    if (out.capacity - out.size < kRoom) make_room(out, kRoom);
+    char* at = out.bytes.get() + out.size;
+    std::memcpy(at, kOpen.data(), kOpen.size());
+    char* end = std::to_chars(at + kOpen.size(), at + kRoom, static_cast<std::uint64_t>(value)).ptr;
+    *end++ = ')';
+    out.size += static_cast<std::size_t>(end - at);
+    return;
   }
+  append(out, kOpen);
+  append(out, number_text(value));
   append(out, ")");
-}
-
-}  // namespace
-
-void render_token(JavaScriptText& out, const Token& token) {
-  const TokenKind kind = token.kind();
-  if (kind == TokenKind::Comment) {
-    append_comment(out, token.text());
-  } else if (kind == TokenKind::NumberLiteral) {
-    append_number(out, token.number());
-  } else if (has_text(kind)) {
-    append(out, token.text());
-  } else {
-    append(out, fixed_text(kind));
-  }
 }
 
 std::string render_javascript(const TokenList& tokens) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cli/javascript_text.h"
 #include "cli/render_table.h"
@@ -12,8 +13,21 @@ namespace quillmar {
 /// The JavaScript text of the tokens, each rendered alone and run together.
 std::string render_javascript(const TokenList& tokens);
 
+/// Appends "/* text */", with every "*/" of the text written "* /".
+void render_comment(JavaScriptText& out, std::string_view text);
+
+/// Appends "parseFloat(" and the number's decimal text (number_text), then ")".
+void render_number(JavaScriptText& out, double value);
+
 /// Appends the JavaScript text of one token to `out`; render_javascript does this for each.
-void render_token(JavaScriptText& out, const Token& token);
+/// Kept inline, so that each place that renders tokens of mostly one kind predicts its own.
+inline void render_token(JavaScriptText& out, const Token& token) {
+  const TokenKind kind = token.kind();
+  if (kind == TokenKind::NumberLiteral) return render_number(out, token.number());
+  if (kind == TokenKind::Comment) return render_comment(out, token.text());
+  if (has_text(kind)) return append(out, token.text());
+  append(out, fixed_text(kind));
+}
 
 /// Appends what render_token appends for Token(kind), a token of `kind` without its payload.
 /// Most output tokens are such: kept inline, so that a rule's constant kind folds to one copy.

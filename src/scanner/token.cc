@@ -104,23 +104,6 @@ Token& Token::operator=(const Token& other) {
   return *this;
 }
 
-std::string_view Token::text() const {
-  if (!has_text(kind_)) return {};
-  if (size_ != kOnHeap) return {reinterpret_cast<const char*>(storage_), size_};
-  const char* bytes = nullptr;
-  std::uint64_t length = 0;
-  std::memcpy(&bytes, storage_, sizeof bytes);
-  std::memcpy(&length, storage_ + sizeof bytes, kInlineCapacity - sizeof bytes);
-  return {bytes, static_cast<std::size_t>(length)};
-}
-
-double Token::number() const {
-  if (kind_ != TokenKind::NumberLiteral) return 0;
-  double value = 0;
-  std::memcpy(&value, storage_, sizeof value);
-  return value;
-}
-
 void Token::free_heap_text() noexcept {
   char* bytes = nullptr;
   std::memcpy(&bytes, storage_, sizeof bytes);

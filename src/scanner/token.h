@@ -176,6 +176,24 @@ class Token {
 
 static_assert(sizeof(Token) == 16);
 
+// Read for every name, string and number that is rendered: kept inline.
+inline std::string_view Token::text() const {
+  if (!has_text(kind_)) return {};
+  if (size_ != kOnHeap) return {reinterpret_cast<const char*>(storage_), size_};
+  const char* bytes = nullptr;
+  std::uint64_t length = 0;
+  std::memcpy(&bytes, storage_, sizeof bytes);
+  std::memcpy(&length, storage_ + sizeof bytes, kInlineCapacity - sizeof bytes);
+  return {bytes, static_cast<std::size_t>(length)};
+}
+
+inline double Token::number() const {
+  if (kind_ != TokenKind::NumberLiteral) return 0;
+  double value = 0;
+  std::memcpy(&value, storage_, sizeof value);
+  return value;
+}
+
 /// Tokens are equal by kind, then by text bytes or by IEEE 754 number comparison.
 bool operator==(const Token& a, const Token& b);
 
