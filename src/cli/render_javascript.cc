@@ -60,23 +60,37 @@ ShortestDigits shortest_digits(double magnitude) {
 constexpr double kExactIntegerLimit = 1e15;
 
 
-void render_number(JavaScriptText& out, double value) {
+// Writes "parseFloat(" and the number in place, in `room` bytes after what the text holds.
+template <std::size_t kRoom, typename Format>
+void render_number_in_place(JavaScriptText& out, Format&& format) {
   constexpr std::string_view kOpen = "parseFloat(";
-  if (value > 0 && value < kExactIntegerLimit && value == std::floor(value)) {
-    // The common case, spared the general formatting: written in place, in room for the
-    // opening, fifteen digits and the closing parenthesis.
-    constexpr std::size_t kRoom = kOpen.size() + 15 + 1;
-    if (out.capacity - out.size < kRoom) make_room(out, kRoom);
-    char* at = out.bytes.get() + out.size;
-    std::memcpy(at, kOpen.data(), kOpen.size());
-    char* end = std::to_chars(at + kOpen.size(), at + kRoom, static_cast<std::uint64_t>(value)).ptr;
-    *end++ = ')';
-    out.size += static_cast<std::size_t>(end - at);
-    return;
+  if (out.capacity - out.size < kRoom) make_room(out, kRoom);
+  char* const at = out.bytes.get() + out.size;
+  std::memcpy(at, kOpen.data(), kOpen.size());
+  char* end = format(at + kOpen.size(), at + kRoom - 1);
+  *end++ = ')';
+  out.size += static_cast<std::size_t>(end - at);
+}
+
+void render_number(JavaScriptText& out, double value) {
+  if (!(value > 0 && value < kExactIntegerLimit)) {
+    append(out, "parseFloat(");
+    append(out, number_text(value));
+    return append(out, ")");
   }
-  append(out, kOpen);
-  append(out, number_text(value));
-  append(out, ")");
+  if (value == std::floor(value)) {
+    // The common case, spared the general formatting: at most fifteen digits.
+    return render_number_in_place<32>(out, [value](char* first, char* last) {
+      return std::to_chars(first, last, static_cast<std::uint64_t>(value)).ptr;
+    });
+  }
+  // Below 10^15 the shortest digits that read back, laid out without an exponent, are the
+  // shortest such text: what number_text writes. At most "0.", 323 zeros and 17 digits.
+  render_number_in_place<360>(out, [value](char* first, char* last) {
+    const std::to_chars_result written = std::to_chars(first, last, value, std::chars_format::fixed);
+    if (written.ec != std::errc{}) internal_failure("number too long to format");
+    return written.ptr;
+  });
 }
 
 std::string render_javascript(const TokenList& tokens) {
