@@ -228,9 +228,10 @@ void rewrite_identifier(Pass<Out>& pass, std::size_t i) {
   }
 }
 
-// The rule of the current token's kind.
+// The rule of the current token's kind. Forced into the pass's loop: as a call of its own for
+// every token, its set-up and the reloads of the pass around it cost more than the rules.
 template <typename Out>
-void rewrite_token(Pass<Out>& pass, std::size_t i) {
+[[gnu::always_inline]] inline void rewrite_token(Pass<Out>& pass, std::size_t i) {
   const TokenKind kind = token_at(pass.input, i).kind();
   switch (kind) {
     case K::Newline:      // made only here, never scanned
