@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -50,9 +49,10 @@ struct Pass {
   PassState& state;
 };
 
-template <typename Out>
-void append(Pass<Out>& pass, std::initializer_list<TokenKind> kinds) {
-  for (const TokenKind kind : kinds) emit(pass.output, kind);
+// Emits tokens of these kinds, each a constant where the rules name it, in order.
+template <typename Out, typename... Kinds>
+void append(Pass<Out>& pass, Kinds... kinds) {
+  (emit(pass.output, TokenKind{kinds}), ...);
 }
 
 template <typename Out>
@@ -87,7 +87,7 @@ void rewrite_var(Pass<Out>& pass, std::size_t i) {
   if (pass.state.parameter_depth > 0) return;
   const std::size_t clamped = i > 3 ? i - 3 : 0;
   if (matches(pass.input, clamped, K::Function)) return;
-  append(pass, {K::Var});
+  append(pass, K::Var);
 }
 
 // x: string; -> x = " "   x: integer; -> x = parseFloat(0)   x: boolean; -> x = null
@@ -97,7 +97,7 @@ void rewrite_type_word(Pass<Out>& pass, std::size_t i, TokenKind kind) {
   const bool result_type =
       kind_at(pass.input, i - 2) == K::RightParen || kind_at(pass.input, i - 3) == K::Function;
   if (result_type || !matches(pass.input, i + 1, K::Semicolon)) return;
-  append(pass, {K::Assign});
+  append(pass, K::Assign);
   if (kind == K::StringType) emit(pass.output, Token(K::StringLiteral, kOneSpaceString));
   if (kind == K::NumberType) emit(pass.output, Token::number_literal(0));
   if (kind == K::BooleanType) emit(pass.output, Token(K::Nil));
@@ -114,11 +114,11 @@ void rewrite_left_paren(Pass<Out>& pass, std::size_t i) {
   } else if (kind_at(pass.input, i - 2) == K::Function) {
     state.parameter_depth = 1;
   }
-  append(pass, {K::LeftParen});
+  append(pass, K::LeftParen);
   const bool after_write = matches(pass.input, i - 1, K::Write);
   const bool after_html = matches(pass.input, i - 1, K::Html);
   const bool after_text = matches(pass.input, i - 1, K::Text);
-  if ((after_write || after_html || after_text) && opens_join) append(pass, {K::LeftBracket});
+  if ((after_write || after_html || after_text) && opens_join) append(pass, K::LeftBracket);
 }
 
 // writeln(f(x), y) -> alert([f(x), y].join(''))   (only the list's own ")" closes the join)
@@ -127,11 +127,11 @@ void rewrite_right_paren(Pass<Out>& pass) {
   PassState& state = pass.state;
   if (state.parameter_depth > 0) --state.parameter_depth;
   if (state.join_open && state.join_depth > 0 && --state.join_depth == 0) {
-    append(pass, {K::RightBracket, K::JoinCall, K::RightParen});
+    append(pass, K::RightBracket, K::JoinCall, K::RightParen);
     state.join_open = false;
     return;
   }
-  append(pass, {K::RightParen});
+  append(pass, K::RightParen);
 }
 
 // x := 1; -> x = parseFloat(1);   with the exceptions told case by case
@@ -140,17 +140,17 @@ void rewrite_semicolon(Pass<Out>& pass, std::size_t i) {
   PassState& state = pass.state;
   const bool before_begin = matches(pass.input, i + 1, K::Begin);
   if (state.parameter_depth > 0) {
-    append(pass, {K::Comma});  // f(a: integer; b: string) -> f(a, b)
+    append(pass, K::Comma);  // f(a: integer; b: string) -> f(a, b)
   } else if (!state.first_semicolon_done) {
-    append(pass, {K::Newline});  // the first one: a line break and no ";"
+    append(pass, K::Newline);  // the first one: a line break and no ";"
     state.first_semicolon_done = true;
   } else if (before_begin) {
     // the Begin rule gives the line break
   } else if (state.until_open) {
-    append(pass, {K::RightParen, K::RightParen, K::Semicolon, K::Newline});  // until c; -> ( !(c));
+    append(pass, K::RightParen, K::RightParen, K::Semicolon, K::Newline);  // until c; -> ( !(c));
     state.until_open = false;
   } else {
-    append(pass, {K::Semicolon, K::Newline});
+    append(pass, K::Semicolon, K::Newline);
   }
 }
 
@@ -160,7 +160,7 @@ void rewrite_equal(Pass<Out>& pass, std::size_t i) {
   const TokenKind before = kind_at(pass.input, i - 1);
   const bool initialiser =
       is_type_word(before) || before == K::ArrayLine || kind_at(pass.input, i - 2) == K::Const;
-  append(pass, {initialiser ? K::Assign : K::Equal});
+  append(pass, initialiser ? K::Assign : K::Equal);
 }
 
 // for i := 1 to n do -> for(i = parseFloat(1);i <= n;i++)   (the "do" closes the head)
@@ -168,16 +168,16 @@ void rewrite_equal(Pass<Out>& pass, std::size_t i) {
 // tokens (for i := a + 1 to n) cannot be taken for it; otherwise it stands three back.
 template <typename Out>
 void rewrite_loop_bound(Pass<Out>& pass, std::size_t i, bool counts_down) {
-  append(pass, {K::Semicolon});
+  append(pass, K::Semicolon);
   Token variable = pass.state.for_variable ? std::move(*pass.state.for_variable) : token_at(pass.input, i - 3);
   pass.state.for_variable.reset();
   if (variable.kind() != K::Identifier) {
-    append(pass, {K::Semicolon});
+    append(pass, K::Semicolon);
     pass.state.loop.reset();
     return;
   }
   emit(pass.output, variable);
-  append(pass, {counts_down ? K::GreaterEqual : K::LessEqual});
+  append(pass, counts_down ? K::GreaterEqual : K::LessEqual);
   pass.state.loop = CountingLoop{std::move(variable), counts_down};
 }
 
@@ -186,19 +186,19 @@ template <typename Out>
 void rewrite_do(Pass<Out>& pass) {
   std::optional<CountingLoop>& loop = pass.state.loop;
   if (loop) {
-    append(pass, {K::Semicolon});
+    append(pass, K::Semicolon);
     emit(pass.output, loop->variable);
-    append(pass, loop->counts_down ? std::initializer_list<TokenKind>{K::Minus, K::Minus}
-                                   : std::initializer_list<TokenKind>{K::Plus, K::Plus});
+    const TokenKind step = loop->counts_down ? K::Minus : K::Plus;
+    append(pass, step, step);
     loop.reset();
   }
-  append(pass, {K::RightParen});
+  append(pass, K::RightParen);
 }
 
 // writeln(s) -> alert([s].join(''))   writeln; -> alert;
 template <typename Out>
 void rewrite_output_statement(Pass<Out>& pass, std::size_t i, TokenKind kind) {
-  append(pass, {kind});
+  append(pass, kind);
   if (!pass.state.join_open && kind_at(pass.input, i + 1) == K::LeftParen) {
     pass.state.join_open = true;
     pass.state.join_depth = 0;
@@ -211,12 +211,12 @@ void rewrite_read(Pass<Out>& pass, std::size_t i) {
   if (kind_at(pass.input, i + 2) != K::Identifier) return;
   append_copy(pass, i + 2);
   if (matches(pass.input, i + 3, K::LeftBracket)) {
-    append(pass, {K::LeftBracket});
+    append(pass, K::LeftBracket);
     const TokenKind index = kind_at(pass.input, i + 4);
     if (index == K::Identifier || index == K::NumberLiteral) append_copy(pass, i + 4);
-    append(pass, {K::RightBracket});
+    append(pass, K::RightBracket);
   }
-  append(pass, {K::Assign, K::Read});
+  append(pass, K::Assign, K::Read);
 }
 
 // x -> x   procedure p; -> function p()
@@ -224,7 +224,7 @@ template <typename Out>
 void rewrite_identifier(Pass<Out>& pass, std::size_t i) {
   append_copy(pass, i);
   if (kind_at(pass.input, i - 1) == K::Function && kind_at(pass.input, i + 1) != K::LeftParen) {
-    append(pass, {K::LeftParen, K::RightParen});
+    append(pass, K::LeftParen, K::RightParen);
   }
 }
 
@@ -239,32 +239,32 @@ template <typename Out>
     case K::ProgramLine:  // program Hello; -> (nothing)
       return;
     case K::ProgramEnd:  // end. -> };⏎/* banner */⏎
-      append(pass, {K::ProgramEnd, K::Newline});
+      append(pass, K::ProgramEnd, K::Newline);
       emit(pass.output, Token(K::Comment, kBanner));
-      return append(pass, {K::Newline});
+      return append(pass, K::Newline);
     case K::Begin:  // begin -> ⏎{⏎
       forget_open_constructs(pass.state);
-      return append(pass, {K::Newline, K::Begin, K::Newline});
+      return append(pass, K::Newline, K::Begin, K::Newline);
     case K::End:  // end -> }
       forget_open_constructs(pass.state);
-      return append(pass, {K::End});
+      return append(pass, K::End);
     case K::Function:  // procedure -> function
-      return append(pass, {K::Function});
+      return append(pass, K::Function);
     case K::Comment:  // { note } -> /* { note } */⏎
       append_copy(pass, i);
-      return append(pass, {K::Newline});
+      return append(pass, K::Newline);
     case K::Var:  // var -> let
       return rewrite_var(pass, i);
     case K::Const:  // const -> const
-      return append(pass, {K::Const});
+      return append(pass, K::Const);
     case K::Assign:  // := -> =
-      return append(pass, {K::Assign});
+      return append(pass, K::Assign);
     case K::StringType:   // : string; -> = " "
     case K::NumberType:   // : integer; -> = parseFloat(0)
     case K::BooleanType:  // : boolean; -> = null
       return rewrite_type_word(pass, i, kind);
     case K::ArrayLine:  // array[1..3] of integer; -> = [];⏎
-      return append(pass, {K::Assign, K::LeftBracket, K::RightBracket, K::Semicolon, K::Newline});
+      return append(pass, K::Assign, K::LeftBracket, K::RightBracket, K::Semicolon, K::Newline);
     case K::LeftParen:  // ( -> (
       return rewrite_left_paren(pass, i);
     case K::RightParen:  // ) -> )
@@ -277,7 +277,7 @@ template <typename Out>
     case K::Colon:  // x: integer -> x
       return;
     case K::Comma:  // , -> ,
-      return append(pass, {K::Comma});
+      return append(pass, K::Comma);
     case K::Greater:       // > -> >
     case K::GreaterEqual:  // >= -> >=
     case K::Less:          // < -> <
@@ -292,29 +292,29 @@ template <typename Out>
     case K::Not:    // not -> !
       return append_copy(pass, i);
     case K::Plus:  // a + b -> a * 1+1 * b, which adds numbers even when an operand is prompt's text
-      append(pass, {K::Multiply});
+      append(pass, K::Multiply);
       emit(pass.output, Token::number_literal(1));
-      append(pass, {K::Plus});
+      append(pass, K::Plus);
       emit(pass.output, Token::number_literal(1));
-      return append(pass, {K::Multiply});
+      return append(pass, K::Multiply);
     case K::Minus:     // - -> -
     case K::Multiply:  // mul -> *
     case K::Divide:    // div -> /
     case K::Modulo:    // mod -> %
       return append_copy(pass, i);
     case K::If:  // if c then -> if(c)
-      return append(pass, {K::If, K::LeftParen});
+      return append(pass, K::If, K::LeftParen);
     case K::Then:  // then -> )
-      return append(pass, {K::RightParen});
+      return append(pass, K::RightParen);
     case K::Else:  // ...; else -> else   ... else -> ⏎else
-      if (!matches(pass.input, i - 1, K::Semicolon)) append(pass, {K::Newline});
-      return append(pass, {K::Else});
+      if (!matches(pass.input, i - 1, K::Semicolon)) append(pass, K::Newline);
+      return append(pass, K::Else);
     case K::For:  // for -> for(
       pass.state.for_variable.reset();
       if (kind_at(pass.input, i + 1) == K::Identifier && kind_at(pass.input, i + 2) == K::Assign) {
         pass.state.for_variable = token_at(pass.input, i + 1);
       }
-      return append(pass, {K::For, K::LeftParen});
+      return append(pass, K::For, K::LeftParen);
     case K::To:  // to n -> ;i <= n
       return rewrite_loop_bound(pass, i, false);
     case K::DownTo:  // downto n -> ;i >= n
@@ -322,15 +322,15 @@ template <typename Out>
     case K::Do:  // do -> ;i++)   or   do -> )
       return rewrite_do(pass);
     case K::While:  // while c do -> while (c)
-      return append(pass, {K::While, K::LeftParen});
+      return append(pass, K::While, K::LeftParen);
     case K::Repeat:  // repeat -> do{⏎
-      return append(pass, {K::Repeat, K::Begin, K::Newline});
+      return append(pass, K::Repeat, K::Begin, K::Newline);
     case K::Until:  // until c; -> ⏎}while ( !(c));
-      append(pass, {K::Newline, K::End, K::Until, K::LeftParen, K::Not, K::LeftParen});
+      append(pass, K::Newline, K::End, K::Until, K::LeftParen, K::Not, K::LeftParen);
       pass.state.until_open = true;
       return;
     case K::Nil:  // nil -> null
-      return append(pass, {K::Nil});
+      return append(pass, K::Nil);
     case K::Write:  // writeln -> alert
     case K::Html:   // html -> document.body.innerHTML +=
     case K::Text:   // text -> document.body.innerText +=
@@ -338,7 +338,7 @@ template <typename Out>
     case K::Read:  // readln(x) -> x = prompt(x)
       return rewrite_read(pass, i);
     case K::Clear:  // clear() -> document.body.innerHTML = ''
-      return append(pass, {K::Clear});
+      return append(pass, K::Clear);
     case K::Identifier:  // x -> x
       return rewrite_identifier(pass, i);
     case K::NumberLiteral:  // 5 -> parseFloat(5)
