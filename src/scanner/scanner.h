@@ -23,6 +23,11 @@ struct Scanner {
 /// token_end before each call.
 void next_token(Scanner& scanner);
 
+/// next_token for a reader that keeps the tokens itself: the token goes into `slot` (the
+/// scanner's own slot is left as it is), and the answer is false, `slot` untouched, at the
+/// end of the text.
+bool next_token_into(Scanner& scanner, Token& slot);
+
 /// The current stretch with Unicode white space trimmed from both ends.
 std::string_view token_text(const Scanner& scanner);
 

@@ -24,9 +24,7 @@ bool read_one(TokenWindow& window) {
   } else {
     Scanner& scanner = window.scanner;
     scanner.token_start = scanner.token_end;
-    next_token(scanner);
-    if (!scanner.token) return false;
-    slot = std::move(*scanner.token);
+    if (!next_token_into(scanner, slot)) return false;
   }
   ++window.filled;
   return true;
