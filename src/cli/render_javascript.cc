@@ -1,6 +1,7 @@
 // The renderer: each token's JavaScript text from its kind alone, or from its text or number.
 #include "cli/render_javascript.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -59,6 +60,43 @@ ShortestDigits shortest_digits(double magnitude) {
 // exact in a double, so its shortest round-trip digits are all of its digits.
 constexpr double kExactIntegerLimit = 1e15;
 
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The text of a fraction between 0 and 10^15 that number_text writes: its shortest digits that
+// read back, laid out without an exponent. Most fractions in programs have few decimals: the
+// first k for which m / 10^k reads back as the value, m a whole number below 10^15, gives those
+// digits (fewer decimals would have come first, and no other m of as many digits is that near).
+// Both m and 10^k are exact, so the division rounds as reading "m / 10^k" back does.
+char* decimal_text(char* first, char* last, double value) {
+  for (std::size_t k = 1; k < kPowersOfTen.size(); ++k) {
+    const double scaled = std::nearbyint(value * kPowersOfTen[k]);
+    if (scaled >= kExactIntegerLimit) break;
+    if (scaled / kPowersOfTen[k] != value) continue;
+    std::array<char, 16> digits{};
+    const std::size_t count = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(scaled)).ptr -
+        digits.data());
+    const char* const start = digits.data();
+    const char* const point = start + count - std::min(k, count);  // where the decimals begin
+    char* at = first;
+    if (count > k) {
+      at = std::copy(start, point, at);
+    } else {
+      *at++ = '0';
+    }
+    *at++ = '.';
+    at = std::fill_n(at, k - std::min(k, count), '0');
+    return std::copy(point, start + count, at);
+  }
+  // Any other: the shortest fixed form that reads back, which number_text's layout is below
+  // 10^15. At most "0.", 323 zeros and 17 digits.
+  const std::to_chars_result written = std::to_chars(first, last, value, std::chars_format::fixed);
+  if (written.ec != std::errc{}) internal_failure("number too long to format");
+  return written.ptr;
+}
+
 
 // Writes "parseFloat(" and the number in place, in `room` bytes after what the text holds.
 template <std::size_t kRoom, typename Format>
@@ -84,13 +122,7 @@ void render_number(JavaScriptText& out, double value) {
       return std::to_chars(first, last, static_cast<std::uint64_t>(value)).ptr;
     });
   }
-  // Below 10^15 the shortest digits that read back, laid out without an exponent, are the
-  // shortest such text: what number_text writes. At most "0.", 323 zeros and 17 digits.
-  render_number_in_place<360>(out, [value](char* first, char* last) {
-    const std::to_chars_result written = std::to_chars(first, last, value, std::chars_format::fixed);
-    if (written.ec != std::errc{}) internal_failure("number too long to format");
-    return written.ptr;
-  });
+  render_number_in_place<360>(out, [value](char* first, char* last) { return decimal_text(first, last, value); });
 }
 
 std::string render_javascript(const TokenList& tokens) {
