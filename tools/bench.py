@@ -6,8 +6,9 @@
 For each size (default 1 10 100) a seeded program is generated (tools/gen_program.py,
 kept in build/bench/), then the commands run in turn, one after the other, RUNS times.
 Wall time and peak resident memory come from wait4 on the finished child (measured by
-the small runner tools/bench_run.c), never from the program. With --against, a second quillmar binary is timed in the same turns and
-its columns are added as a ratio to the first.
+the small runner tools/bench_run.c), never from the program. Each compile writes a new
+output file: the last one is removed first, outside the timing. With --against, a second
+quillmar binary is timed in the same turns and its columns are added as a ratio to the first.
 """
 
 import argparse
@@ -24,8 +25,13 @@ MB = 1_000_000
 RUNNER = None  # the small C runner (tools/bench_run.c), built by main
 
 
-def run_once(command, env=None):
-    """Wall seconds and peak resident bytes of one finished child, as wait4 gives them."""
+def run_once(command, env=None, fresh=None):
+    """Wall seconds and peak resident bytes of one finished child, as wait4 gives them.
+
+    `fresh`, when given, is a file removed before the run, untimed: a compile then writes a new
+    output file, and its time leaves out what the file system takes to free the last one."""
+    if fresh is not None:
+        fresh.unlink(missing_ok=True)
     result = subprocess.run([RUNNER, *command], env=env, check=True, capture_output=True, text=True)
     wall, peak = result.stdout.split()
     return float(wall), int(peak)
@@ -54,10 +60,10 @@ def measure(commands, runs):
     walls = {name: [] for name in commands}
     peaks = {name: [] for name in commands}
     for name, command in commands.items():  # one warm-up each: the file is in the page cache after it
-        run_once(command["argv"], command.get("env"))
+        run_once(command["argv"], command.get("env"), command.get("fresh"))
     for _ in range(runs):
         for name, command in commands.items():
-            wall, peak = run_once(command["argv"], command.get("env"))
+            wall, peak = run_once(command["argv"], command.get("env"), command.get("fresh"))
             walls[name].append(wall)
             peaks[name].append(peak)
     return {name: (statistics.median(walls[name]), statistics.median(peaks[name])) for name in commands}
@@ -88,11 +94,13 @@ def main():
         source = program_of(size_mb, folder, arguments.seed)
         size = source.stat().st_size
         commands = {
-            "compile": {"argv": [arguments.program, "compile", "-i", str(source), "-o", str(output)]},
+            "compile": {"argv": [arguments.program, "compile", "-i", str(source), "-o", str(output)],
+                        "fresh": output},
             "wc": {"argv": ["wc", "-w", str(source)], "env": env_c},
         }
         if arguments.against:
-            commands["other"] = {"argv": [arguments.against, "compile", "-i", str(source), "-o", str(output)]}
+            commands["other"] = {"argv": [arguments.against, "compile", "-i", str(source), "-o", str(output)],
+                                 "fresh": output}
         result = measure(commands, arguments.runs)
         (compile_s, compile_peak), (wc_s, wc_peak) = result["compile"], result["wc"]
         row = (f"| {size / MB:.0f} MB | {compile_s:.3f} | {size / MB / compile_s:.0f} | {compile_peak / size:.2f} "

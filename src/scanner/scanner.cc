@@ -134,6 +134,15 @@ bool next_token_into(Scanner& scanner, Token& slot) {
   return true;
 }
 
+std::size_t next_tokens_into(Scanner& scanner, std::span<Token> slots) {
+  std::size_t filled = 0;
+  for (; filled < slots.size(); ++filled) {
+    scanner.token_start = scanner.token_end;
+    if (!next_token_into(scanner, slots[filled])) break;
+  }
+  return filled;
+}
+
 void next_token(Scanner& scanner) {
   if (!scanner.token) scanner.token.emplace(TokenKind::Nil);
   if (!next_token_into(scanner, *scanner.token)) scanner.token.reset();
