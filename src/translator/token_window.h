@@ -17,8 +17,9 @@ namespace quillmar {
 inline constexpr std::size_t kLookBehind = 3;
 inline constexpr std::size_t kLookAhead = 4;
 
-/// The tokens from `current - kLookBehind` to `current + kLookAhead`, each held at its
-/// position modulo the slot count, and where they come from.
+/// The tokens from `current - kLookBehind` on, as many as the slots hold (always past
+/// `current + kLookAhead` while the input lasts), each at its position modulo the slot count,
+/// and where they come from.
 struct TokenWindow {
   // A power of two of at least 3 + 1 + 4; more let the scanner cut a run of tokens at a time.
   static constexpr std::size_t kSlots = 64;
