@@ -1,4 +1,5 @@
-// The compile road: read the Pascal source whole, translate, render, write the JavaScript whole, report.
+// The compile road: read the Pascal source whole, then translate, render and write it in one
+// streaming pass, and report.
 #include "cli/compile.h"
 
 #include <string>
@@ -6,7 +7,8 @@
 
 #include "cli/render_javascript.h"
 #include "platform/platform.h"
-#include "translator/translate.h"
+#include "translator/rewrite.h"
+#include "translator/token_window.h"
 
 namespace quillmar {
 namespace {
@@ -29,6 +31,12 @@ std::string with_path(std::string_view message, std::string_view path) {
   return text;
 }
 
+// Room for the JavaScript of a source of `source_size` bytes: rendering adds to most tokens
+// ("parseFloat(...)", " * 1+1 * " for a plus), and typical programs come out 1.1 to 1.3 times
+// as long; one that grows more makes the buffer grow once. Pages of the room that stay
+// unwritten are never touched, so they cost address space, not memory.
+std::size_t expected_output_size(std::size_t source_size) { return source_size + source_size / 2 + 4096; }
+
 // The line on standard error, then the code itself between two line feeds on standard output.
 void report_write_failure(std::string_view javascript) {
   platform::print(platform::Stream::Error, kWriteFailure);
@@ -43,21 +51,42 @@ void report_write_failure(std::string_view javascript) {
 // How the output got written; a success on the retry is reported by nothing.
 enum class WriteOutcome { Written, WrittenOnRetry, Failed };
 
-// Writes the whole text. When the path is not found, the file is created and
-// the text written once more through a fresh open while the created file is
-// still open; only the outcome of that retry counts then.
-WriteOutcome write_output(std::string_view path, std::string_view javascript) {
-  std::optional<platform::FileFailure> first = platform::write_file(path, javascript);
-  if (!first) return WriteOutcome::Written;
-  if (*first != platform::FileFailure::NotFound) return WriteOutcome::Failed;
+// Writes the JavaScript of `source` as the whole content of `path`, made as it is written.
+// When the path is not found, the file is created and written once more through a fresh open
+// while the created file is still open; only the outcome of that retry counts then.
+WriteOutcome write_output(std::string_view path, std::string_view source) {
+  platform::CreatedFile first = platform::create_file(path);
+  if (!first.failure) return compile_into(source, first.file) ? WriteOutcome::Failed : WriteOutcome::Written;
+  if (*first.failure != platform::FileFailure::NotFound) return WriteOutcome::Failed;
   platform::CreatedFile created = platform::create_file(path);
   if (created.failure) return WriteOutcome::Failed;
-  std::optional<platform::FileFailure> second = platform::write_file(path, javascript);
+  platform::CreatedFile second = platform::create_file(path);
+  const bool failed = second.failure || compile_into(source, second.file);
+  second.file.close();
   created.file.close();
-  return second ? WriteOutcome::Failed : WriteOutcome::WrittenOnRetry;
+  return failed ? WriteOutcome::Failed : WriteOutcome::WrittenOnRetry;
 }
 
 }  // namespace
+
+// Every output token is rendered as soon as its rule makes it, into one buffer sized once
+// from the source, so no list of the program's tokens is built.
+JavaScriptText compile_source(std::string_view source) {
+  JavaScriptText javascript = javascript_text_with_room(expected_output_size(source.size()));
+  TokenWindow input = window_over_source(source);
+  rewrite_into(input, javascript);
+  return javascript;
+}
+
+// The same road as compile_source, with a block that is written out whenever it fills.
+std::optional<platform::FileFailure> compile_into(std::string_view source, const platform::File& file,
+                                                  std::size_t block_size) {
+  JavaScriptText javascript = javascript_text_into(file, block_size);
+  TokenWindow input = window_over_source(source);
+  rewrite_into(input, javascript);
+  drain_text(javascript);
+  return javascript.drain_failure;
+}
 
 void compile_file(const ParsedValues& values) {
   std::string_view input_path = value_of(values, "input_file").value_or(kDefaultInput);
@@ -68,18 +97,15 @@ void compile_file(const ParsedValues& values) {
     platform::print(platform::Stream::Error, with_path(kReadFailure, input_path));
     platform::exit_process(1);
   }
-  // Declared in this order so that they are released output first, source last.
-  TokenList tokens = translate(*source);
-  std::string javascript = render_javascript(tokens);
-
-  switch (write_output(output_path, javascript)) {
+  switch (write_output(output_path, *source)) {
     case WriteOutcome::Written:
       platform::print(platform::Stream::Output, with_path(kSuccess, output_path));
       break;
     case WriteOutcome::WrittenOnRetry:
       break;
     case WriteOutcome::Failed:
-      report_write_failure(javascript);
+      // The text written so far is gone with its block; the translation is made again whole.
+      report_write_failure(view(compile_source(*source)));
       break;
   }
 }

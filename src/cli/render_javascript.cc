@@ -1,10 +1,13 @@
 // The renderer: each token's JavaScript text from its kind alone, or from its text or number.
 #include "cli/render_javascript.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -13,96 +16,20 @@
 namespace quillmar {
 namespace {
 
-struct RenderEntry {
-  TokenKind kind;
-  std::string_view text;
-};
-
-// What each kind appends, in the order of TokenKind. The rows of Comment,
-// Identifier, NumberLiteral and StringLiteral are empty: their text comes from
-// the payload (render_token).
-constexpr std::array<RenderEntry, kTokenKindCount> kRenderTable = {{
-    {TokenKind::Newline, "\n"},
-    {TokenKind::JoinCall, ".join('')"},
-    {TokenKind::ProgramLine, "function "},
-    {TokenKind::ProgramEnd, "};"},
-    {TokenKind::Begin, "{"},
-    {TokenKind::End, "}"},
-    {TokenKind::Function, "function "},
-    {TokenKind::Comment, ""},
-    {TokenKind::Var, "let "},
-    {TokenKind::Const, "const "},
-    {TokenKind::Assign, " = "},
-    {TokenKind::StringType, ""},
-    {TokenKind::NumberType, ""},
-    {TokenKind::BooleanType, ""},
-    {TokenKind::ArrayLine, ""},
-    {TokenKind::LeftParen, "("},
-    {TokenKind::RightParen, ")"},
-    {TokenKind::LeftBracket, "["},
-    {TokenKind::RightBracket, "]"},
-    {TokenKind::Semicolon, ";"},
-    {TokenKind::Colon, ""},
-    {TokenKind::Comma, ", "},
-    {TokenKind::Greater, " > "},
-    {TokenKind::GreaterEqual, " >= "},
-    {TokenKind::Less, " < "},
-    {TokenKind::LessEqual, " <= "},
-    {TokenKind::Equal, " == "},
-    {TokenKind::NotEqual, " != "},
-    {TokenKind::Tilde, " ~"},
-    {TokenKind::And, " && "},
-    {TokenKind::Or, " || "},
-    {TokenKind::Not, " !"},
-    {TokenKind::Plus, "+"},
-    {TokenKind::Minus, "-"},
-    {TokenKind::Multiply, " * "},
-    {TokenKind::Divide, " / "},
-    {TokenKind::Modulo, " % "},
-    {TokenKind::If, "if"},
-    {TokenKind::Then, ""},
-    {TokenKind::Else, "else "},
-    {TokenKind::For, "for"},
-    {TokenKind::To, ""},
-    {TokenKind::DownTo, ""},
-    {TokenKind::Do, ""},
-    {TokenKind::While, "while "},
-    {TokenKind::Repeat, "do"},
-    {TokenKind::Until, "while "},
-    {TokenKind::Nil, "null"},
-    {TokenKind::Write, "alert"},
-    {TokenKind::Read, "prompt"},
-    {TokenKind::Html, "document.body.innerHTML += "},
-    {TokenKind::Text, "document.body.innerText += "},
-    {TokenKind::Clear, "document.body.innerHTML = ''"},
-    {TokenKind::Identifier, ""},
-    {TokenKind::NumberLiteral, ""},
-    {TokenKind::StringLiteral, ""},
-    {TokenKind::True, "true"},
-    {TokenKind::False, "false"},
-    {TokenKind::Error, ""},
-}};
-
-constexpr bool table_in_kind_order() {
-  for (std::size_t i = 0; i < kRenderTable.size(); ++i) {
-    if (static_cast<std::size_t>(kRenderTable[i].kind) != i) return false;
-  }
-  return true;
-}
-static_assert(table_in_kind_order(), "kRenderTable must list every kind in the order of TokenKind");
+}  // namespace
 
 // "/* text */". A "*/" inside the text would end the JavaScript comment early and
 // turn the rest of the Pascal comment into code, so each one is written "* /".
-void append_comment(std::string& out, std::string_view text) {
-  out += "/* ";
+void render_comment(JavaScriptText& out, std::string_view text) {
+  append(out, "/* ");
   std::size_t from = 0;
   for (std::size_t at = text.find("*/"); at != std::string_view::npos; at = text.find("*/", from)) {
-    out += text.substr(from, at - from);
-    out += "* /";
+    append(out, text.substr(from, at - from));
+    append(out, "* /");
     from = at + 2;
   }
-  out += text.substr(from);
-  out += " */";
+  append(out, text.substr(from));
+  append(out, " */");
 }
 
 // The shortest digits that read back to `magnitude`, with the decimal exponent e
@@ -129,31 +56,79 @@ ShortestDigits shortest_digits(double magnitude) {
   return result;
 }
 
-void append_number(std::string& out, double value) {
-  out += "parseFloat(";
-  out += number_text(value);
-  out += ')';
-}
+// Whole numbers below this are written as their integer digits: every integer up to 2^53 is
+// exact in a double, so its shortest round-trip digits are all of its digits.
+constexpr double kExactIntegerLimit = 1e15;
 
-void render_token(std::string& out, const Token& token) {
-  const TokenKind kind = token.kind();
-  if (kind == TokenKind::Comment) {
-    append_comment(out, token.text());
-  } else if (kind == TokenKind::NumberLiteral) {
-    append_number(out, token.number());
-  } else if (has_text(kind)) {
-    out += token.text();
-  } else {
-    out += kRenderTable[static_cast<std::size_t>(kind)].text;
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The text of a fraction between 0 and 10^15 that number_text writes: its shortest digits that
+// read back, laid out without an exponent. Most fractions in programs have few decimals: the
+// first k for which m / 10^k reads back as the value, m a whole number below 10^15, gives those
+// digits (fewer decimals would have come first, and no other m of as many digits is that near).
+// Both m and 10^k are exact, so the division rounds as reading "m / 10^k" back does.
+char* decimal_text(char* first, char* last, double value) {
+  for (std::size_t k = 1; k < kPowersOfTen.size(); ++k) {
+    const double scaled = std::nearbyint(value * kPowersOfTen[k]);
+    if (scaled >= kExactIntegerLimit) break;
+    if (scaled / kPowersOfTen[k] != value) continue;
+    std::array<char, 16> digits{};
+    const std::size_t count = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(scaled)).ptr -
+        digits.data());
+    const char* const start = digits.data();
+    const char* const point = start + count - std::min(k, count);  // where the decimals begin
+    char* at = first;
+    if (count > k) {
+      at = std::copy(start, point, at);
+    } else {
+      *at++ = '0';
+    }
+    *at++ = '.';
+    at = std::fill_n(at, k - std::min(k, count), '0');
+    return std::copy(point, start + count, at);
   }
+  // Any other: the shortest fixed form that reads back, which number_text's layout is below
+  // 10^15. At most "0.", 323 zeros and 17 digits.
+  const std::to_chars_result written = std::to_chars(first, last, value, std::chars_format::fixed);
+  if (written.ec != std::errc{}) internal_failure("number too long to format");
+  return written.ptr;
 }
 
-}  // namespace
+
+// Writes "parseFloat(" and the number in place, in `room` bytes after what the text holds.
+template <std::size_t kRoom, typename Format>
+void render_number_in_place(JavaScriptText& out, Format&& format) {
+  constexpr std::string_view kOpen = "parseFloat(";
+  if (out.capacity - out.size < kRoom) make_room(out, kRoom);
+  char* const at = out.bytes.get() + out.size;
+  std::memcpy(at, kOpen.data(), kOpen.size());
+  char* end = format(at + kOpen.size(), at + kRoom - 1);
+  *end++ = ')';
+  out.size += static_cast<std::size_t>(end - at);
+}
+
+void render_number(JavaScriptText& out, double value) {
+  if (!(value > 0 && value < kExactIntegerLimit)) {
+    append(out, "parseFloat(");
+    append(out, number_text(value));
+    return append(out, ")");
+  }
+  if (value == std::floor(value)) {
+    // The common case, spared the general formatting: at most fifteen digits.
+    return render_number_in_place<32>(out, [value](char* first, char* last) {
+      return std::to_chars(first, last, static_cast<std::uint64_t>(value)).ptr;
+    });
+  }
+  render_number_in_place<360>(out, [value](char* first, char* last) { return decimal_text(first, last, value); });
+}
 
 std::string render_javascript(const TokenList& tokens) {
-  std::string out;
+  JavaScriptText out;
   for (const Token& token : tokens) render_token(out, token);
-  return out;
+  return std::string(view(out));
 }
 
 std::string number_text(double value) {

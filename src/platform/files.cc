@@ -33,6 +33,10 @@ std::optional<std::string> read_file_utf8(std::string_view path) {
   return bytes;
 }
 
+std::optional<FileFailure> write_to(const File& file, std::string_view bytes) {
+  return write_all(file, bytes);
+}
+
 std::optional<FileFailure> write_file(std::string_view path, std::string_view bytes) {
   CreatedFile opened = create_file(path);
   if (opened.failure) return opened.failure;

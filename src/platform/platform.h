@@ -47,6 +47,10 @@ std::optional<std::string> read_file_utf8(std::string_view path);
 /// Returns the failure, or nothing on success. Creates no folder.
 std::optional<FileFailure> write_file(std::string_view path, std::string_view bytes);
 
+/// Writes every byte of `bytes` to the open file after what was written before; the
+/// failure, or nothing on success.
+std::optional<FileFailure> write_to(const File& file, std::string_view bytes);
+
 /// Creates or empties `path` with write access and keeps it open.
 struct CreatedFile {
   File file;                           ///< open when the create succeeded

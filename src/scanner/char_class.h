@@ -88,6 +88,9 @@ constexpr bool is_identifier_char(char byte) {
   return cls == CharClass::KeywordStart || cls == CharClass::NameStart;
 }
 
+/// True for "0" to "9".
+constexpr bool is_digit(char byte) { return char_class(byte) == CharClass::Digit; }
+
 /// True for the bytes 128 to 191, which continue a UTF-8 character.
 constexpr bool is_continuation_byte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 

@@ -1,8 +1,7 @@
 // next_token: the first-byte dispatch, white space, signs and Error characters.
 #include "scanner/scanner.h"
 
-#include <optional>
-
+#include "scanner/byte_runs.h"
 #include "scanner/char_class.h"
 #include "scanner/patterns.h"
 
@@ -30,85 +29,123 @@ Match error_character(std::string_view source, std::size_t start) {
   return {TokenKind::Error, end};
 }
 
-std::size_t white_space_end(std::string_view source, std::size_t from) {
-  while (from < source.size() && is_scanner_white_space(source[from])) ++from;
-  return from;
+// The stores below make the token that a pattern matched, each for the kinds its
+// pattern can give, so that no second dispatch on the kind follows the first.
+
+// A token without payload.
+void store_plain(Scanner& scanner, Token& slot, Match match) {
+  scanner.token_end = match.end;
+  slot = Token(match.kind);
 }
 
-// The token that begins at `start`, or nothing when white space begins there.
-std::optional<Match> match_token(std::string_view source, std::size_t start) {
+// A keyword, a line token or an Identifier, whose run holds nothing to trim.
+void store_word(Scanner& scanner, Token& slot, Match match) {
+  scanner.token_end = match.end;
+  if (match.kind != TokenKind::Identifier) {
+    slot = Token(match.kind);
+    return;
+  }
+  const std::string_view run = scanner.source.substr(scanner.token_start, match.end - scanner.token_start);
+  slot = Token(TokenKind::Identifier, run);
+}
+
+// A string literal or comment with its text, or an Error or Multiply without one.
+void store_text(Scanner& scanner, Token& slot, Match match) {
+  scanner.token_end = match.end;
+  if (!has_text(match.kind)) {
+    slot = Token(match.kind);
+    return;
+  }
+  slot = Token(match.kind, token_text(scanner));
+}
+
+void store_number(Scanner& scanner, Token& slot, Match match) {
+  scanner.token_end = match.end;
+  slot = Token::number_literal(number_value(scanner));
+}
+
+// Stores the token that begins at `start`, where any white space has been skipped.
+void store_token(Scanner& scanner, Token& slot, std::size_t start) {
   using enum TokenKind;
+  const std::string_view source = scanner.source;
   switch (char_class(source[start])) {
     // ! # $ % & @ \ ^ ` | controls, CR, DEL and every non-ASCII character
-    case CharClass::Other: return error_character(source, start);
-    // TAB LF FF SPACE form no token
-    case CharClass::WhiteSpace: return std::nullopt;
+    case CharClass::Other: return store_plain(scanner, slot, error_character(source, start));
+    // TAB LF FF SPACE form no token: next_token skips them before it gets here
+    case CharClass::WhiteSpace: break;
     // begin end. program ... array ... clear() and the other reserved words, or a name
-    case CharClass::KeywordStart: return scan_word(source, start);
+    case CharClass::KeywordStart: return store_word(scanner, slot, scan_word(source, start));
     // G J K Q X Y Z _ ? begin names only
-    case CharClass::NameStart: return scan_word(source, start);
+    case CharClass::NameStart: return store_word(scanner, slot, scan_word(source, start));
     // 12 0.5
-    case CharClass::Digit: return scan_number(source, start);
+    case CharClass::Digit: return store_number(scanner, slot, scan_number(source, start));
     // "text" 'text'
-    case CharClass::Quote: return scan_string(source, start);
+    case CharClass::Quote: return store_text(scanner, slot, scan_string(source, start));
     // { ...  } ...  . ...
-    case CharClass::CommentMark: return scan_comment(source, start);
+    case CharClass::CommentMark: return store_text(scanner, slot, scan_comment(source, start));
     // * before LF or at the end, or *... as a comment
-    case CharClass::Asterisk: return scan_asterisk(source, start);
+    case CharClass::Asterisk: return store_text(scanner, slot, scan_asterisk(source, start));
     // (
-    case CharClass::LeftParen: return one_byte(LeftParen, start);
+    case CharClass::LeftParen: return store_plain(scanner, slot, one_byte(LeftParen, start));
     // )
-    case CharClass::RightParen: return one_byte(RightParen, start);
+    case CharClass::RightParen: return store_plain(scanner, slot, one_byte(RightParen, start));
     // [
-    case CharClass::LeftBracket: return one_byte(LeftBracket, start);
+    case CharClass::LeftBracket: return store_plain(scanner, slot, one_byte(LeftBracket, start));
     // ]
-    case CharClass::RightBracket: return one_byte(RightBracket, start);
+    case CharClass::RightBracket: return store_plain(scanner, slot, one_byte(RightBracket, start));
     // ;
-    case CharClass::Semicolon: return one_byte(Semicolon, start);
+    case CharClass::Semicolon: return store_plain(scanner, slot, one_byte(Semicolon, start));
     // ,
-    case CharClass::Comma: return one_byte(Comma, start);
+    case CharClass::Comma: return store_plain(scanner, slot, one_byte(Comma, start));
     // +
-    case CharClass::Plus: return one_byte(Plus, start);
+    case CharClass::Plus: return store_plain(scanner, slot, one_byte(Plus, start));
     // -
-    case CharClass::Minus: return one_byte(Minus, start);
+    case CharClass::Minus: return store_plain(scanner, slot, one_byte(Minus, start));
     // / (two of them are two signs, not a comment)
-    case CharClass::Slash: return one_byte(Divide, start);
+    case CharClass::Slash: return store_plain(scanner, slot, one_byte(Divide, start));
     // = (two of them are two signs)
-    case CharClass::Equals: return one_byte(Equal, start);
+    case CharClass::Equals: return store_plain(scanner, slot, one_byte(Equal, start));
     // ~
-    case CharClass::Tilde: return one_byte(Tilde, start);
+    case CharClass::Tilde: return store_plain(scanner, slot, one_byte(Tilde, start));
     // : :=
-    case CharClass::Colon: return sign(source, start, Colon, '=', Assign);
+    case CharClass::Colon: return store_plain(scanner, slot, sign(source, start, Colon, '=', Assign));
     // < <= <>
-    case CharClass::Less: return less_sign(source, start);
+    case CharClass::Less: return store_plain(scanner, slot, less_sign(source, start));
     // > >=
-    case CharClass::Greater: return sign(source, start, Greater, '=', GreaterEqual);
+    case CharClass::Greater: return store_plain(scanner, slot, sign(source, start, Greater, '=', GreaterEqual));
   }
-  return error_character(source, start);  // not reached: the switch covers every class
+  store_plain(scanner, slot, error_character(source, start));  // not reached: white space is skipped first
 }
 
 }  // namespace
 
-void next_token(Scanner& scanner) {
+bool next_token_into(Scanner& scanner, Token& slot) {
   const std::string_view source = scanner.source;
-  while (scanner.token_end < source.size()) {
-    const std::optional<Match> match = match_token(source, scanner.token_end);
-    if (!match) {
-      scanner.token_end = white_space_end(source, scanner.token_end);
-      scanner.token_start = scanner.token_end;
-      continue;
-    }
-    scanner.token_end = match->end;
-    if (has_text(match->kind)) {
-      scanner.token.emplace(match->kind, token_text(scanner));
-    } else if (match->kind == TokenKind::NumberLiteral) {
-      scanner.token.emplace(Token::number_literal(number_value(scanner)));
-    } else {
-      scanner.token.emplace(match->kind);
-    }
-    return;
+  const std::size_t from = scanner.token_end;
+  if (from >= source.size()) return false;  // the text is exhausted
+  std::size_t start = from;
+  if (is_scanner_white_space(source[from])) {
+    start = white_space_end(source, from + 1);
+    scanner.token_start = start;
+    scanner.token_end = start;
+    if (start == source.size()) return false;  // the text ends in white space
   }
-  scanner.token.reset();  // the text is exhausted
+  store_token(scanner, slot, start);
+  return true;
+}
+
+std::size_t next_tokens_into(Scanner& scanner, std::span<Token> slots) {
+  std::size_t filled = 0;
+  for (; filled < slots.size(); ++filled) {
+    scanner.token_start = scanner.token_end;
+    if (!next_token_into(scanner, slots[filled])) break;
+  }
+  return filled;
+}
+
+void next_token(Scanner& scanner) {
+  if (!scanner.token) scanner.token.emplace(TokenKind::Nil);
+  if (!next_token_into(scanner, *scanner.token)) scanner.token.reset();
 }
 
 }  // namespace quillmar

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,15 @@ struct Scanner {
 /// or empties `token` at the end of the text. The caller sets token_start to
 /// token_end before each call.
 void next_token(Scanner& scanner);
+
+/// next_token for a reader that keeps the tokens itself: the token goes into `slot` (the
+/// scanner's own slot is left as it is), and the answer is false, `slot` untouched, at the
+/// end of the text.
+bool next_token_into(Scanner& scanner, Token& slot);
+
+/// next_token_into for each slot in turn, the caller's step between tokens (token_start set
+/// to token_end) included; how many slots it filled, fewer than all at the end of the text.
+std::size_t next_tokens_into(Scanner& scanner, std::span<Token> slots);
 
 /// The current stretch with Unicode white space trimmed from both ends.
 std::string_view token_text(const Scanner& scanner);

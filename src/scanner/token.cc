@@ -85,12 +85,6 @@ std::string_view token_name(TokenKind kind) {
   return "?";
 }
 
-Token::Token(TokenKind kind) : storage_{}, size_(0), kind_(kind) {}
-
-Token::Token(TokenKind kind, std::string_view text) : Token(kind) {
-  if (has_text(kind)) copy_text_from(text);
-}
-
 Token Token::number_literal(double value) {
   Token token(TokenKind::NumberLiteral);
   std::memcpy(token.storage_, &value, sizeof value);
@@ -105,57 +99,18 @@ Token::Token(const Token& other) : Token(other.kind_) {
   }
 }
 
-Token::Token(Token&& other) noexcept : Token(other.kind_) { steal(other); }
-
 Token& Token::operator=(const Token& other) {
   if (this != &other) *this = Token(other);
   return *this;
 }
 
-Token& Token::operator=(Token&& other) noexcept {
-  if (this != &other) {
-    release();
-    kind_ = other.kind_;
-    steal(other);
-  }
-  return *this;
-}
-
-Token::~Token() { release(); }
-
-std::string_view Token::text() const {
-  if (!has_text(kind_)) return {};
-  if (size_ != kOnHeap) return {reinterpret_cast<const char*>(storage_), size_};
-  const char* bytes = nullptr;
-  std::uint64_t length = 0;
+void Token::free_heap_text() noexcept {
+  char* bytes = nullptr;
   std::memcpy(&bytes, storage_, sizeof bytes);
-  std::memcpy(&length, storage_ + sizeof bytes, kInlineCapacity - sizeof bytes);
-  return {bytes, static_cast<std::size_t>(length)};
+  std::unique_ptr<char[]> owned(bytes);  // frees the text
 }
 
-double Token::number() const {
-  if (kind_ != TokenKind::NumberLiteral) return 0;
-  double value = 0;
-  std::memcpy(&value, storage_, sizeof value);
-  return value;
-}
-
-void Token::release() noexcept {
-  if (size_ == kOnHeap) {
-    char* bytes = nullptr;
-    std::memcpy(&bytes, storage_, sizeof bytes);
-    std::unique_ptr<char[]> owned(bytes);  // frees the text
-  }
-  size_ = 0;
-  std::memset(storage_, 0, sizeof storage_);
-}
-
-void Token::copy_text_from(std::string_view text) {
-  if (text.size() <= kInlineCapacity) {
-    std::memcpy(storage_, text.data(), text.size());
-    size_ = static_cast<std::uint8_t>(text.size());
-    return;
-  }
+void Token::copy_text_to_heap(std::string_view text) {
   const std::uint64_t length = text.size();
   if (length > kMaxHeapLength) internal_failure("capacity overflow");
   auto owned = std::make_unique_for_overwrite<char[]>(text.size());
@@ -164,13 +119,6 @@ void Token::copy_text_from(std::string_view text) {
   std::memcpy(storage_, &bytes, sizeof bytes);
   std::memcpy(storage_ + sizeof bytes, &length, kInlineCapacity - sizeof bytes);
   size_ = kOnHeap;
-}
-
-void Token::steal(Token& other) noexcept {
-  std::memcpy(storage_, other.storage_, sizeof storage_);
-  size_ = other.size_;
-  other.size_ = 0;
-  std::memset(other.storage_, 0, sizeof other.storage_);
 }
 
 bool operator==(const Token& a, const Token& b) {
@@ -182,13 +130,10 @@ bool operator==(const Token& a, const Token& b) {
 
 void TokenList::reserve(std::size_t count) { tokens_.reserve(count); }
 
-void TokenList::append(Token token) {
-  if (tokens_.size() == tokens_.capacity()) {
-    const std::size_t room = tokens_.capacity();
-    if (room > tokens_.max_size() / 2) internal_failure("capacity overflow");
-    tokens_.reserve(room < 4 ? 4 : room * 2);
-  }
-  tokens_.push_back(std::move(token));
+void TokenList::grow() {
+  const std::size_t room = tokens_.capacity();
+  if (room > tokens_.max_size() / 2) internal_failure("capacity overflow");
+  tokens_.reserve(room < 4 ? 4 : room * 2);
 }
 
 }  // namespace quillmar

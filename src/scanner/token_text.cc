@@ -20,6 +20,8 @@ std::size_t leading_character_length(std::string_view text) {
 
 // The length of the white space character that begins `text`, or 0.
 std::size_t leading_white_space(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  if (lead < 0x80) return unicode::is_white_space(lead) ? 1 : 0;  // most tokens: spare the decoding
   const std::size_t length = leading_character_length(text);
   if (length == 0 || !unicode::is_white_space(unicode::decode_at(text, 0).code_point)) return 0;
   return length;
@@ -27,6 +29,8 @@ std::size_t leading_white_space(std::string_view text) {
 
 // The length of the white space character that ends `text`, or 0.
 std::size_t trailing_white_space(std::string_view text) {
+  const auto last_byte = static_cast<unsigned char>(text.back());
+  if (last_byte < 0x80) return unicode::is_white_space(last_byte) ? 1 : 0;
   std::size_t start = text.size() - 1;
   // A character has at most three continuation bytes after its lead.
   while (start > 0 && text.size() - start < 4 && is_continuation_byte(text[start])) --start;
@@ -36,11 +40,16 @@ std::size_t trailing_white_space(std::string_view text) {
   return last.size();
 }
 
+// A printable ASCII byte is no white space and no part of a longer character.
+constexpr bool is_printable_ascii(char byte) { return byte > ' ' && byte < '\x7F'; }
+
 }  // namespace
 
 std::string_view token_text(const Scanner& scanner) {
   std::string_view text =
       scanner.source.substr(scanner.token_start, scanner.token_end - scanner.token_start);
+  // Most stretches begin and end with a printable ASCII byte: nothing to trim.
+  if (!text.empty() && is_printable_ascii(text.front()) && is_printable_ascii(text.back())) return text;
   while (!text.empty()) {
     const std::size_t length = leading_white_space(text);
     if (length == 0) break;

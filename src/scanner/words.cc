@@ -1,8 +1,6 @@
 // Tokens that begin with a letter: keywords, the "program" and "array" lines, "end.",
 // the clearing words with "()", and identifiers.
-#include <algorithm>
-#include <optional>
-
+#include "scanner/byte_runs.h"
 #include "scanner/char_class.h"
 #include "scanner/keywords.h"
 #include "scanner/patterns.h"
@@ -10,19 +8,27 @@
 namespace quillmar {
 namespace {
 
-constexpr std::string_view kProgram = "program";
-constexpr std::string_view kArray = "array";
+constexpr std::uint64_t kProgram = word_head("program");
+constexpr std::uint64_t kArray = word_head("array");
+constexpr std::uint64_t kFirstFive = 0xFF'FFFF'FFFF;
+constexpr std::uint64_t kFirstSeven = 0xFF'FFFF'FFFF'FFFF;
 
-bool equals_ignoring_case(std::string_view text, std::string_view lower) {
-  return text.size() == lower.size() &&
-         std::ranges::equal(text, lower, [](char a, char b) { return (a | 0x20) == b; });
+// word_head of the run of `length` bytes at `start`, read as one load where the text
+// holds eight bytes from there.
+std::uint64_t head_at(std::string_view source, std::size_t start, std::size_t length) {
+  if (source.size() - start < 8) return word_head(source.substr(start, length));
+  const std::uint64_t bytes = byte_runs::load_eight(source, start);
+  return length >= 8 ? bytes : bytes & ((std::uint64_t{1} << (8 * length)) - 1);
 }
 
-// The end of the run of identifier characters that begins at `start`.
-std::size_t word_end(std::string_view source, std::size_t start) {
-  std::size_t end = start;
-  while (end < source.size() && is_identifier_char(source[end])) ++end;
-  return end;
+// "program" in any case, as the first seven letters of the run.
+bool starts_with_program(std::uint64_t head, std::size_t length) {
+  return length >= 7 && ((head | 0x20'2020'2020'2020) & kFirstSeven) == kProgram;
+}
+
+// Lower-case "array" as the first five letters of the run.
+bool starts_with_array(std::uint64_t head, std::size_t length) {
+  return length >= 5 && (head & kFirstFive) == kArray;
 }
 
 // "end" directly followed by "." is the end marker.
@@ -38,29 +44,27 @@ bool has_empty_parens_at(std::string_view source, std::size_t at) {
 }  // namespace
 
 Match scan_word(std::string_view source, std::size_t start) {
-  const std::size_t end = word_end(source, start);
-  if (char_class(source[start]) == CharClass::NameStart) return {TokenKind::Identifier, end};
-
+  const std::size_t end = identifier_end(source, start + 1);
+  const std::size_t length = end - start;
+  const std::uint64_t head = head_at(source, start, length);
   // "program" in any case takes its whole line, however the word goes on.
-  if (equals_ignoring_case(source.substr(start, kProgram.size()), kProgram)) {
-    return {TokenKind::ProgramLine, line_end(source, start)};
-  }
+  if (starts_with_program(head, length)) return {TokenKind::ProgramLine, line_end(source, start)};
   // Lower-case "array" takes its line unless the run ends the text or the line.
-  if (source.substr(start, kArray.size()) == kArray) {
+  if (starts_with_array(head, length)) {
     if (end == source.size() || source[end] == '\n') return {TokenKind::Identifier, end};
     return {TokenKind::ArrayLine, line_end(source, end)};
   }
 
-  const std::optional<TokenKind> keyword = keyword_kind(source.substr(start, end - start));
-  if (!keyword) return {TokenKind::Identifier, end};
-  if (*keyword == TokenKind::End && has_period_at(source, end)) return {TokenKind::ProgramEnd, end + 1};
-  if (*keyword == TokenKind::Clear) {
+  const char ninth = length > 8 ? source[start + 8] : '\0';
+  const TokenKind kind = keyword_or_identifier(head, ninth, length);
+  if (kind == TokenKind::End && has_period_at(source, end)) return {TokenKind::ProgramEnd, end + 1};
+  if (kind == TokenKind::Clear) {
     if (has_empty_parens_at(source, end)) return {TokenKind::Clear, end + 2};
     return {TokenKind::Identifier, end};
   }
   // Only the lower-case "array" above is the line; any other case of it is a name.
-  if (*keyword == TokenKind::ArrayLine) return {TokenKind::Identifier, end};
-  return {*keyword, end};
+  if (kind == TokenKind::ArrayLine) return {TokenKind::Identifier, end};
+  return {kind, end};
 }
 
 }  // namespace quillmar

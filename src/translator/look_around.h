@@ -1,20 +1,22 @@
-// Reading the input list around the current position, where every outside position reads as Nil.
+// Reading the input around the current position, where every outside position reads as Nil.
 #pragma once
 
 #include <cstddef>
 
 #include "scanner/token.h"
+#include "translator/token_window.h"
 
 namespace quillmar {
 
-/// The token at `position`, or the outside Nil token when the position is not less than the size
-/// (a position wrapped below 0 by unsigned subtraction is far past the end).
-const Token& token_at(const TokenList& list, std::size_t position);
+/// The kind at `position`; Nil outside the input.
+inline TokenKind kind_at(const TokenWindow& window, std::size_t position) {
+  return token_at(window, position).kind();
+}
 
-/// The kind at `position`; Nil outside the list.
-TokenKind kind_at(const TokenList& list, std::size_t position);
-
-/// Whether expect_token matches a token of `kind` (a kind without payload) at `position`.
-bool matches(const TokenList& list, std::size_t position, TokenKind kind);
+/// Whether the token at `position` is one of `kind`, a kind without payload, as expect_token
+/// tests it (such a token equals every other of its kind); outside the input nothing matches.
+inline bool matches(const TokenWindow& window, std::size_t position, TokenKind kind) {
+  return position < window.filled && kind_at(window, position) == kind;
+}
 
 }  // namespace quillmar

@@ -14,10 +14,11 @@ struct TokenMatch {
   Token token;  ///< the expected token when matched, else a copy of what is there (Nil outside)
 };
 
-/// Scans `source` whole and rewrites it in one pass into the JavaScript program's tokens.
+/// Scans `source` and rewrites it in one pass into the JavaScript program's tokens. The
+/// compile road runs the same pass (translator/rewrite.h) straight into the renderer.
 TokenList translate(std::string_view source);
 
-/// The rewrite phase alone: the JavaScript program's tokens for a scanned input list.
+/// The rewrite pass alone: the JavaScript program's tokens for a scanned input list.
 TokenList rewrite(const TokenList& input);
 
 /// Tests whether the token at `position` equals `expected`; outside the list nothing matches.

@@ -1,5 +1,6 @@
 // UTF-8 checking, decoding from either end, and encoding.
 #include <cstdint>
+#include <cstring>
 
 #include "unicode/unicode.h"
 
@@ -43,11 +44,25 @@ char32_t assemble(std::string_view text, std::size_t offset, std::size_t length)
   return code_point;
 }
 
+// The end of the run of ASCII bytes from `offset`, eight at a time: most text is ASCII,
+// and a byte with its high bit set is the only one that needs the checks below.
+std::size_t ascii_run_end(std::string_view bytes, std::size_t offset) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  while (bytes.size() - offset >= sizeof(std::uint64_t)) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes.data() + offset, sizeof eight);
+    if (eight & kHighBits) break;
+    offset += sizeof eight;
+  }
+  while (offset < bytes.size() && static_cast<unsigned char>(bytes[offset]) < 0x80) ++offset;
+  return offset;
+}
+
 }  // namespace
 
 bool is_valid_utf8(std::string_view bytes) {
   std::size_t offset = 0;
-  while (offset < bytes.size()) {
+  while ((offset = ascii_run_end(bytes, offset)) < bytes.size()) {
     const std::size_t length = sequence_length(static_cast<unsigned char>(bytes[offset]));
     if (length == 0 || bytes.size() - offset < length) return false;
     for (std::size_t i = 1; i < length; ++i) {

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace quillmar {
 namespace {
@@ -146,6 +148,25 @@ TEST(NumberText, WritesShortestDigitsWithoutExponent) {
   }
   // The smallest subnormal, 5 times 10^-324: the point, 323 zeros, the digit.
   EXPECT_EQ(number_text(std::numeric_limits<double>::denorm_min()), "0." + std::string(323, '0') + "5");
+}
+
+// The renderer writes whole numbers and those below 10^15 by ways of its own; they must write
+// what number_text writes, at the borders of each way and over every magnitude.
+TEST(RenderJavascript, WritesEveryNumberAsNumberTextDoes) {
+  std::vector<double> values = {1, 0.5, 1e15, std::nextafter(1e15, 0.0), 999999999999999.0,
+                                999999999999999.9, 0.000125, 6.02214076, 99999.999, 1e-300,
+                                std::numeric_limits<double>::denorm_min(), 0.1 + 0.2, 1e15 + 0.5};
+  std::mt19937_64 engine(15);
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude = std::ldexp(1.0, static_cast<int>(engine() % 1125) - 1074);
+    values.push_back(magnitude * (1.0 + static_cast<double>(engine() >> 11) / 9007199254740992.0));
+    values.push_back(static_cast<double>(engine() % 1000000) / std::pow(10.0, engine() % 8));
+  }
+  for (const double value : values) {
+    SCOPED_TRACE(::testing::PrintToString(value));
+    EXPECT_EQ(render_javascript(list_of({Token::number_literal(value)})),
+              "parseFloat(" + number_text(value) + ")");
+  }
 }
 
 TEST(NumberText, ReadsBackToTheSameValue) {

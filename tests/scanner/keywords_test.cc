@@ -111,6 +111,17 @@ TEST(Keywords, AreWholeRunsOnly) {
   });
 }
 
+TEST(Keywords, WordsThatShareTheirFirstEightLettersWithAKeywordAreNames) {
+  expect_scans({
+      {"procedure PROCEDURE procedurx procedures",
+       "Function Function Identifier(procedurx) Identifier(procedures)"},
+      {"shortint shortints smallint_ functionx",
+       "NumberType Identifier(shortints) Identifier(smallint_) Identifier(functionx)"},
+      {"x writeln", "Identifier(x) Write"},
+      {"x procedure", "Identifier(x) Function"},
+  });
+}
+
 TEST(Keywords, EndFollowedByAPeriodIsTheEndMarker) {
   expect_scans({
       {"end.", "ProgramEnd"},

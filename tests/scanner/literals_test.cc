@@ -52,6 +52,13 @@ TEST(Numbers, ValuesAreCorrectlyRoundedOverEveryDigit) {
       {"0000", 0},
       {"0.000", 0},
       {"0.1", 0.1},
+      // Around fifteen digits, where an exact quotient gives way to the full conversion.
+      {"999999999999999", 999999999999999.0},
+      {"12345678.1234567", 12345678.1234567},
+      {"0.00000000000001", 1e-14},
+      {"0.000000000000001", 1e-15},
+      {"1234567890123456", 1234567890123456.0},
+      {"9.87654321098765", 9.87654321098765},
       {"9007199254740993", kTwoTo53},  // 2^53 + 1: the tie goes to the even neighbour
       {"9007199254740993." + std::string(30, '0') + "1", kTwoTo53 + 2},
       // A digit far past any fixed-width reading still breaks the tie.

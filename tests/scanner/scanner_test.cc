@@ -64,6 +64,19 @@ TEST(Scanner, IdentifiersAreRunsOfLettersUnderscoresAndQuestionMarks) {
   });
 }
 
+// Runs are measured eight bytes at a time and byte by byte near the end of the text:
+// runs that cross eight bytes, and runs that end the text.
+TEST(Scanner, LongRunsEndAtTheirFirstOtherByte) {
+  expect_scans({
+      {"abcdefgh_?ABCDEFGHijk\xC3\xA9x", R"(Identifier(abcdefgh_?ABCDEFGHijk) Error[\xC3\xA9] Identifier(x))"},
+      {"abcdefghijklmnopq", "Identifier(abcdefghijklmnopq)"},
+      {"x         \t\f\n         \r", R"(Identifier(x) Error[\r])"},
+      {"12345678901234567.5x", "NumberLiteral(12345678901234568)[12345678901234567.5] Identifier(x)"},
+      {"1234567890123456789", "NumberLiteral(1234567890123456768)[1234567890123456789]"},
+      {"x\x7F\x1F", R"(Identifier(x) Error[\x7F] Error[\x1F])"},
+  });
+}
+
 TEST(Scanner, SignsTakeTheLongerFormWhenItsSecondByteIsThere) {
   expect_scans({
       {"([]);,+-/=~", "LeftParen LeftBracket RightBracket RightParen Semicolon Comma Plus Minus Divide Equal Tilde"},
