@@ -16,22 +16,6 @@
 namespace quillmar {
 namespace {
 
-}  // namespace
-
-// "/* text */". A "*/" inside the text would end the JavaScript comment early and
-// turn the rest of the Pascal comment into code, so each one is written "* /".
-void render_comment(JavaScriptText& out, std::string_view text) {
-  append(out, "/* ");
-  std::size_t from = 0;
-  for (std::size_t at = text.find("*/"); at != std::string_view::npos; at = text.find("*/", from)) {
-    append(out, text.substr(from, at - from));
-    append(out, "* /");
-    from = at + 2;
-  }
-  append(out, text.substr(from));
-  append(out, " */");
-}
-
 // The shortest digits that read back to `magnitude`, with the decimal exponent e
 // for which the value is 0.d1...dn times 10^e.
 struct ShortestDigits {
@@ -98,23 +82,42 @@ char* decimal_text(char* first, char* last, double value) {
 }
 
 
-// Writes "parseFloat(" and the number in place, in `room` bytes after what the text holds.
+// What a number is written between.
+constexpr std::string_view kOpen = "parseFloat(";
+constexpr std::string_view kClose = ")";
+
+// Writes kOpen and the number in place, in `room` bytes after what the text holds.
 template <std::size_t kRoom, typename Format>
 void render_number_in_place(JavaScriptText& out, Format&& format) {
-  constexpr std::string_view kOpen = "parseFloat(";
   if (out.capacity - out.size < kRoom) make_room(out, kRoom);
   char* const at = out.bytes.get() + out.size;
   std::memcpy(at, kOpen.data(), kOpen.size());
   char* end = format(at + kOpen.size(), at + kRoom - 1);
-  *end++ = ')';
+  *end++ = kClose.front();
   out.size += static_cast<std::size_t>(end - at);
+}
+
+}  // namespace
+
+// "/* text */". A "*/" inside the text would end the JavaScript comment early and
+// turn the rest of the Pascal comment into code, so each one is written "* /".
+void render_comment(JavaScriptText& out, std::string_view text) {
+  append(out, "/* ");
+  std::size_t from = 0;
+  for (std::size_t at = text.find("*/"); at != std::string_view::npos; at = text.find("*/", from)) {
+    append(out, text.substr(from, at - from));
+    append(out, "* /");
+    from = at + 2;
+  }
+  append(out, text.substr(from));
+  append(out, " */");
 }
 
 void render_number(JavaScriptText& out, double value) {
   if (!(value > 0 && value < kExactIntegerLimit)) {
-    append(out, "parseFloat(");
+    append(out, kOpen);
     append(out, number_text(value));
-    return append(out, ")");
+    return append(out, kClose);
   }
   if (value == std::floor(value)) {
     // The common case, spared the general formatting: at most fifteen digits.
