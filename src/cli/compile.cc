@@ -48,6 +48,12 @@ void report_write_failure(std::string_view javascript) {
   platform::print(platform::Stream::Output, shown);
 }
 
+// The rewrite pass over the source's tokens, each output token rendered into `javascript`.
+void render_translation(std::string_view source, JavaScriptText& javascript) {
+  TokenWindow input = window_over_source(source);
+  rewrite_into(input, javascript);
+}
+
 // How the output got written; a success on the retry is reported by nothing.
 enum class WriteOutcome { Written, WrittenOnRetry, Failed };
 
@@ -73,8 +79,7 @@ WriteOutcome write_output(std::string_view path, std::string_view source) {
 // from the source, so no list of the program's tokens is built.
 JavaScriptText compile_source(std::string_view source) {
   JavaScriptText javascript = javascript_text_with_room(expected_output_size(source.size()));
-  TokenWindow input = window_over_source(source);
-  rewrite_into(input, javascript);
+  render_translation(source, javascript);
   return javascript;
 }
 
@@ -82,8 +87,7 @@ JavaScriptText compile_source(std::string_view source) {
 std::optional<platform::FileFailure> compile_into(std::string_view source, const platform::File& file,
                                                   std::size_t block_size) {
   JavaScriptText javascript = javascript_text_into(file, block_size);
-  TokenWindow input = window_over_source(source);
-  rewrite_into(input, javascript);
+  render_translation(source, javascript);
   drain_text(javascript);
   return javascript.drain_failure;
 }
